@@ -1,0 +1,7 @@
+#ifndef ORBEK_DIALECT_FIRRTL_FIRRTLTYPES_TD
+#define ORBEK_DIALECT_FIRRTL_FIRRTLTYPES_TD
+
+include "orbek/Dialect/FIRRTL/FIRRTLDialect.td"
+include "mlir/IR/AttrTypeBase.td"
+
+#endif // ORBEK_DIALECT_FIRRTL_FIRRTLTYPES_TD

@@ -1,0 +1,25 @@
+// The optimizer driver: parses, verifies, transforms and prints IR of the
+// firrtl dialect and of the dialects it works with.
+
+#include "mlir/IR/DialectRegistry.h"
+#include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/Passes.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
+#include "orbek/HW/HWDialect.h"
+#include "orbek/OM/OMDialect.h"
+#include "orbek/SV/SVDialect.h"
+#include "orbek/Seq/SeqDialect.h"
+
+int main(int argc, char **argv) {
+  mlir::DialectRegistry registry;
+  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::hw::HWDialect,
+                  orbek::om::OMDialect, orbek::sv::SVDialect,
+                  orbek::seq::SeqDialect>();
+
+  mlir::registerCanonicalizerPass();
+  mlir::registerCSEPass();
+  mlir::registerSymbolDCEPass();
+
+  return mlir::asMainReturnCode(
+      mlir::MlirOptMain(argc, argv, "orbek optimizer driver\n", registry));
+}
