@@ -1,1 +1,40 @@
-"t.x"() : () -> ()
+module {
+  firrtl.circuit "Top" attributes {annotations = [{class = "example.CircuitAnnotation"}]} {
+    firrtl.layer @Verification bind {
+      firrtl.layer @Assert inline {
+      }
+    }
+    firrtl.module @Top(in %clock: !firrtl.clock, in %reset: !firrtl.uint<1>, in %data: !firrtl.uint<8> [{class = "example.PortAnnotation"}], out %result: !firrtl.uint<8> sym @result, out %check: !firrtl.probe<uint<1>, @Verification::@Assert>) attributes {layers = [@Verification]} {
+    }
+    firrtl.module private @Values(in %sel: !firrtl.uint<2>, in %req: !firrtl.bundle<valid: uint<1>, data: uint<8>>, in %opt: !firrtl.enum<None, Some: uint<8>>) {
+      %c42_ui8 = firrtl.constant 42 : !firrtl.uint<8>
+      %c-1_si4 = firrtl.constant -1 : !firrtl.sint<4>
+      %c0_ui0 = firrtl.constant 0 : !firrtl.uint<0>
+      %c1_clock = firrtl.specialconstant 1 : !firrtl.clock
+      %0 = firrtl.aggregateconstant [[1 : ui8, 2 : ui8], [3 : ui8, 4 : ui8]] {name = "table"} : !firrtl.vector<vector<uint<8>, 2>, 2>
+      %invalid_ui8 = firrtl.invalidvalue : !firrtl.uint<8>
+      %valid = firrtl.subfield %req[valid] {name = "valid"} : !firrtl.bundle<valid: uint<1>, data: uint<8>>
+      %data = firrtl.subfield %req[data] {name = "data"} : !firrtl.bundle<valid: uint<1>, data: uint<8>>
+      %row = firrtl.subindex %0[1] {name = "row"} : !firrtl.vector<vector<uint<8>, 2>, 2>
+      %lane = firrtl.subaccess %row[%valid] {name = "lane"} : !firrtl.vector<uint<8>, 2>, !firrtl.uint<1>
+      %pick = firrtl.multibit_mux %sel, %c42_ui8, %lane, %data, %invalid_ui8 {name = "pick"} : !firrtl.uint<2>, !firrtl.uint<8>
+      %1 = firrtl.bundlecreate %valid, %pick {name = "pair"} : (!firrtl.uint<1>, !firrtl.uint<8>) -> !firrtl.bundle<ok: uint<1>, value: uint<8>>
+      %2 = firrtl.vectorcreate %lane, %pick {name = "lanes"} : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.vector<uint<8>, 2>
+      %3 = firrtl.enumcreate Some(%pick) {name = "some"} : (!firrtl.uint<8>) -> !firrtl.enum<None, Some: uint<8>>
+      %4 = firrtl.enumcreate None(%c0_ui0) {name = "none"} : (!firrtl.uint<0>) -> !firrtl.enum<None, Some: uint<8>>
+      %isSome = firrtl.istag %opt Some {name = "isSome"} : !firrtl.enum<None, Some: uint<8>>
+      %payload = firrtl.subtag %opt[Some] {name = "payload"} : !firrtl.enum<None, Some: uint<8>>
+      %tag = firrtl.tagextract %opt {name = "tag"} : !firrtl.enum<None, Some: uint<8>>
+      %5 = firrtl.bitcast %1 {name = "bits"} : (!firrtl.bundle<ok: uint<1>, value: uint<8>>) -> !firrtl.uint<9>
+      %sum = firrtl.add %pick, %data {name = "sum"} : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<9>
+      %reset = firrtl.resetCast %valid {name = "reset"} : (!firrtl.uint<1>) -> !firrtl.asyncreset
+    }
+    firrtl.extmodule private @BlackBox<WIDTH: i32 = 8, NAME: none = "box">(in clock: !firrtl.clock, out "data-out": !firrtl.uint<8>) attributes {defname = "VendorBox", knownLayers = [@Verification]}
+    firrtl.intmodule private @SizeOf<FORMAT: none = "bits">(in value: !firrtl.uint<8>, out size: !firrtl.uint<32>) attributes {intrinsic = "size_of"}
+    firrtl.memmodule private @Memory(in addr: !firrtl.uint<4>, in en: !firrtl.uint<1>, in clk: !firrtl.clock, out data: !firrtl.uint<8>) attributes {dataWidth = 8 : ui32, depth = 16 : ui64, extraPorts = [], maskBits = 1 : ui32, numReadPorts = 1 : ui32, numReadWritePorts = 0 : ui32, numWritePorts = 0 : ui32, readLatency = 1 : ui32, ruw = #firrtl<ruwbehavior Old>, writeLatency = 1 : ui32}
+    firrtl.class private @Description(in %name: !firrtl.string, out %width: !firrtl.integer) {
+    }
+    firrtl.extclass private @Vendor(in id: !firrtl.string, out info: !firrtl.class<@Description(in name: !firrtl.string, out width: !firrtl.integer)>)
+  }
+}
+

@@ -13,4 +13,5 @@ config.excludes = ["Inputs", "CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py.in
 llvm_config.use_default_substitutions()
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.add_tool_substitutions(
-    ["orbek-opt"], [config.orbek_tools_dir, config.llvm_tools_dir])
+    ["orbek-opt", "orbek-test-opt"],
+    [config.orbek_tools_dir, config.llvm_tools_dir])

@@ -10,4 +10,5 @@ using namespace orbek::firrtl;
 void FIRRTLDialect::initialize() {
   registerTypes();
   registerAttributes();
+  registerOperations();
 }

@@ -5,4 +5,8 @@ using namespace orbek::hw;
 
 #include "orbek/HW/HWDialect.cpp.inc"
 
-void HWDialect::initialize() {}
+void HWDialect::initialize() {
+  registerAttributes();
+  registerTypes();
+  registerOps();
+}

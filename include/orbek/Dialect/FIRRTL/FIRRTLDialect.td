@@ -35,6 +35,7 @@ def FIRRTLDialect : Dialect {
   private:
     void registerTypes();
     void registerAttributes();
+    void registerOperations();
   public:
   }];
 }

@@ -1,0 +1,276 @@
+#include "orbek/HW/InnerSymbolTable.h"
+#include "orbek/HW/FieldIDTypeInterface.h"
+#include "orbek/HW/HWOpInterfaces.h"
+#include "llvm/ADT/SmallPtrSet.h"
+
+using namespace mlir;
+using namespace orbek::hw;
+
+#include "orbek/HW/InnerSymbolTable.cpp.inc"
+
+//===----------------------------------------------------------------------===//
+// InnerSymbolTable
+//===----------------------------------------------------------------------===//
+
+StringAttr InnerSymbolTable::getInnerSymbol(Operation *op) {
+  if (auto attr = op->getAttrOfType<InnerSymAttr>(getInnerSymbolAttrName()))
+    return attr.getSymName();
+  return {};
+}
+
+LogicalResult InnerSymbolTable::walkSymbols(Operation *op,
+                                            InnerSymCallbackFn callback) {
+  auto walkSyms = [&](InnerSymAttr symAttr,
+                      const InnerSymTarget &base) -> LogicalResult {
+    for (InnerSymPropertiesAttr prop : symAttr)
+      if (failed(callback(prop.getName(), InnerSymTarget::getTargetForSubfield(
+                                              base, prop.getFieldID()))))
+        return failure();
+    return success();
+  };
+
+  WalkResult result =
+      op->walk<WalkOrder::PreOrder>([&](Operation *curOp) -> WalkResult {
+        if (auto symOp = dyn_cast<InnerSymbolOpInterface>(curOp))
+          if (auto symAttr = symOp.getInnerSymAttr())
+            if (failed(walkSyms(symAttr, InnerSymTarget(curOp))))
+              return WalkResult::interrupt();
+        if (auto ports = dyn_cast<PortList>(curOp))
+          for (auto [index, port] : llvm::enumerate(ports.getPortList()))
+            if (auto symAttr = port.getSym())
+              if (failed(walkSyms(symAttr, InnerSymTarget(index, curOp))))
+                return WalkResult::interrupt();
+        return WalkResult::advance();
+      });
+  return failure(result.wasInterrupted());
+}
+
+void InnerSymbolTable::walkSymbols(Operation *op,
+                                   function_ref<void(StringAttr)> callback) {
+  (void)walkSymbols(op, [&](StringAttr name, const InnerSymTarget &) {
+    callback(name);
+    return success();
+  });
+}
+
+FailureOr<InnerSymbolTable> InnerSymbolTable::get(Operation *op) {
+  InnerSymbolTable table;
+  table.innerSymTblOp = op;
+  LogicalResult result = walkSymbols(
+      op, [&](StringAttr name, const InnerSymTarget &target) -> LogicalResult {
+        auto [it, inserted] = table.symbolTable.try_emplace(name, target);
+        if (inserted)
+          return success();
+        auto diag = target.getOp()->emitError()
+                    << "redefinition of inner symbol named '"
+                    << name.getValue() << "'";
+        diag.attachNote(it->second.getOp()->getLoc())
+            << "see existing inner symbol definition here";
+        return failure();
+      });
+  if (failed(result))
+    return failure();
+  return table;
+}
+
+InnerSymbolTable::InnerSymbolTable(Operation *op) : innerSymTblOp(op) {
+  (void)walkSymbols(op, [&](StringAttr name, const InnerSymTarget &target) {
+    symbolTable.try_emplace(name, target);
+    return success();
+  });
+}
+
+InnerSymTarget InnerSymbolTable::lookup(StringAttr name) const {
+  return symbolTable.lookup(name);
+}
+
+InnerSymTarget InnerSymbolTable::lookup(StringRef name) const {
+  if (!innerSymTblOp)
+    return {};
+  return lookup(StringAttr::get(innerSymTblOp->getContext(), name));
+}
+
+Operation *InnerSymbolTable::lookupOp(StringAttr name) const {
+  InnerSymTarget target = lookup(name);
+  return target.isOpOnly() ? target.getOp() : nullptr;
+}
+
+//===----------------------------------------------------------------------===//
+// InnerSymbolTableCollection
+//===----------------------------------------------------------------------===//
+
+/// Call `fn` on every op directly inside `op` that is an inner symbol table.
+static void forEachInnerSymbolTable(Operation *op,
+                                    function_ref<void(Operation *)> fn) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (Operation &child : block)
+        if (child.hasTrait<orbek::hw::OpTrait::InnerSymbolTable>())
+          fn(&child);
+}
+
+InnerSymbolTableCollection::InnerSymbolTableCollection(
+    Operation *innerRefNSOp) {
+  forEachInnerSymbolTable(innerRefNSOp,
+                          [&](Operation *op) { (void)getInnerSymbolTable(op); });
+}
+
+InnerSymbolTable &
+InnerSymbolTableCollection::getInnerSymbolTable(Operation *op) {
+  std::unique_ptr<InnerSymbolTable> &table = symbolTables[op];
+  if (!table)
+    table = std::make_unique<InnerSymbolTable>(op);
+  return *table;
+}
+
+LogicalResult
+InnerSymbolTableCollection::populateAndVerifyTables(Operation *innerRefNSOp) {
+  bool allValid = true;
+  forEachInnerSymbolTable(innerRefNSOp, [&](Operation *op) {
+    FailureOr<InnerSymbolTable> table = InnerSymbolTable::get(op);
+    if (failed(table)) {
+      allValid = false;
+      return;
+    }
+    symbolTables[op] = std::make_unique<InnerSymbolTable>(std::move(*table));
+  });
+  return success(allValid);
+}
+
+//===----------------------------------------------------------------------===//
+// InnerRefNamespace
+//===----------------------------------------------------------------------===//
+
+InnerSymTarget InnerRefNamespace::lookup(InnerRefAttr inner) {
+  if (!inner)
+    return {};
+  Operation *module = symTable.lookup(inner.getModule());
+  if (!module || !module->hasTrait<orbek::hw::OpTrait::InnerSymbolTable>())
+    return {};
+  return innerSymTables.getInnerSymbolTable(module).lookup(inner.getName());
+}
+
+Operation *InnerRefNamespace::lookupOp(InnerRefAttr inner) {
+  InnerSymTarget target = lookup(inner);
+  return target.isOpOnly() ? target.getOp() : nullptr;
+}
+
+bool InnerRefNamespaceLike::classof(Operation *op) {
+  return op && op->hasTrait<orbek::hw::OpTrait::InnerRefNamespace>();
+}
+
+//===----------------------------------------------------------------------===//
+// Verification
+//===----------------------------------------------------------------------===//
+
+/// The checks shared by op and port symbols. `maxFieldID` is the largest
+/// field ID the symbols may name.
+static LogicalResult
+verifyInnerSymAttr(InnerSymAttr symAttr, uint64_t maxFieldID,
+                   function_ref<InFlightDiagnostic()> emitError) {
+  std::optional<uint64_t> previous;
+  for (InnerSymPropertiesAttr prop : symAttr) {
+    uint64_t fieldID = prop.getFieldID();
+    // The list is sorted by field ID, so a repeated ID is adjacent.
+    if (previous && *previous == fieldID)
+      return emitError() << "cannot assign multiple symbol names to the "
+                            "field id:'"
+                         << fieldID << "'";
+    if (fieldID > maxFieldID)
+      return emitError() << "field id:'" << fieldID
+                         << "' is greater than the maximum field id:'"
+                         << maxFieldID << "'";
+    previous = fieldID;
+  }
+  return success();
+}
+
+LogicalResult orbek::hw::verifyInnerSymOp(InnerSymbolOpInterface op) {
+  InnerSymAttr symAttr = op.getInnerSymAttr();
+  if (!symAttr)
+    return success();
+  if (symAttr.empty())
+    return op->emitOpError("has empty list of inner symbols");
+
+  auto emitError = [&]() { return op->emitOpError(); };
+  if (!op.supportsPerFieldSymbols()) {
+    if (symAttr.size() > 1 || !symAttr.getSymName())
+      return op->emitOpError("does not support per-field inner symbols");
+    return success();
+  }
+  // Without a target result only the op as a whole can be named.
+  OpResult target = op.getTargetResult();
+  uint64_t maxFieldID =
+      target ? FieldIdImpl::getMaxFieldID(target.getType()) : 0;
+  return verifyInnerSymAttr(symAttr, maxFieldID, emitError);
+}
+
+LogicalResult orbek::hw::verifyPortInnerSymsIfPortList(Operation *op) {
+  auto ports = dyn_cast<PortList>(op);
+  if (!ports)
+    return success();
+  // Name -> index of the first port that defines it.
+  llvm::SmallDenseMap<StringAttr, size_t, 8> seen;
+  for (auto [index, port] : llvm::enumerate(ports.getPortList())) {
+    InnerSymAttr symAttr = port.getSym();
+    if (!symAttr)
+      continue;
+    auto emitError = [&, index = index]() {
+      auto diag = op->emitOpError();
+      if (port.getName().empty())
+        diag << "port #" << index << " ";
+      else
+        diag << "port '" << port.getName() << "' ";
+      return diag;
+    };
+    if (failed(verifyInnerSymAttr(
+            symAttr, port.type ? FieldIdImpl::getMaxFieldID(port.type) : 0,
+            emitError)))
+      return failure();
+    for (InnerSymPropertiesAttr prop : symAttr) {
+      auto [it, inserted] = seen.try_emplace(prop.getName(), index);
+      if (inserted)
+        continue;
+      return emitError() << "redefines inner symbol named '"
+                         << prop.getName().getValue()
+                         << "' already defined on port #" << it->second;
+    }
+  }
+  return success();
+}
+
+LogicalResult orbek::hw::detail::verifyInnerRefNamespace(Operation *op) {
+  if (!op->hasTrait<mlir::OpTrait::SymbolTable>())
+    return op->emitError("expected operation to be a symbol table");
+  if (op->getNumRegions() != 1 || !op->getRegion(0).hasOneBlock())
+    return op->emitError(
+        "expected operation to have a single region with a single block");
+
+  InnerSymbolTableCollection innerSymTables;
+  if (failed(innerSymTables.populateAndVerifyTables(op)))
+    return failure();
+  SymbolTable symbolTable(op);
+  InnerRefNamespace ns{symbolTable, innerSymTables};
+
+  // Check every user, so that each bad reference is reported.
+  bool allValid = true;
+  op->walk([&](InnerRefUserOpInterface user) {
+    if (failed(user.verifyInnerRefs(ns)))
+      allValid = false;
+  });
+  return success(allValid);
+}
+
+LogicalResult orbek::hw::detail::verifyInnerSymbolTableTrait(Operation *op) {
+  if (!isa_and_nonnull<InnerRefNamespaceLike>(op->getParentOp()))
+    return op->emitError("InnerSymbolTable must have InnerRefNamespace parent");
+  return verifyPortInnerSymsIfPortList(op);
+}
+
+LogicalResult orbek::hw::detail::verifyInnerRefNamespaceTrait(Operation *op) {
+  if (op->getNumRegions() != 1)
+    return op->emitError("expected operation to have a single region");
+  if (!op->getRegion(0).hasOneBlock())
+    return op->emitError("expected operation to have a single block");
+  return verifyInnerRefNamespace(op);
+}

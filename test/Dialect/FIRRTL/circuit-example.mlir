@@ -1,0 +1,6 @@
+// The example circuit, with each module-like op and nested layers, reads
+// back from its printed text and from bytecode unchanged, byte for byte.
+// RUN: orbek-opt %S/../../../examples/circuit.mlir | diff - %S/../../../examples/circuit.mlir
+// RUN: orbek-opt --emit-bytecode %S/../../../examples/circuit.mlir | orbek-opt | diff - %S/../../../examples/circuit.mlir
+// RUN: orbek-opt --emit-bytecode %S/../../../examples/circuit.mlir > %t.mlirbc
+// RUN: orbek-opt --emit-bytecode %t.mlirbc | cmp - %t.mlirbc

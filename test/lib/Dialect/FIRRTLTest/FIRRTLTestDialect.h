@@ -1,0 +1,23 @@
+//===- FIRRTLTestDialect.h - Ops that exercise the shared constraints -----===//
+
+#ifndef ORBEK_TEST_FIRRTLTESTDIALECT_H
+#define ORBEK_TEST_FIRRTLTESTDIALECT_H
+
+#include "mlir/Bytecode/BytecodeOpInterface.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/Dialect.h"
+#include "mlir/IR/OpDefinition.h"
+#include "mlir/IR/OpImplementation.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLConstraints.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLTypes.h"
+#include "orbek/HW/HWAttributes.h"
+#include "llvm/ADT/APSInt.h"
+
+#include "FIRRTLTestDialect.h.inc"
+
+#define GET_OP_CLASSES
+#include "FIRRTLTestOps.h.inc"
+
+#endif // ORBEK_TEST_FIRRTLTESTDIALECT_H
