@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/FIRRTLExpressions.h"
+#include "orbek/Dialect/FIRRTL/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
 
 using namespace mlir;
@@ -234,18 +235,11 @@ static ParseResult parseI32Attr(OpAsmParser &parser, IntegerAttr &attr) {
 
 /// Everything after the integer attributes: the attribute dictionary, ":"
 /// and the function type that gives the result types and the operand's type.
-template <typename OpTy>
 static ParseResult
 parseIntAttrOpTail(OpAsmParser &parser, OperationState &result,
                    const OpAsmParser::UnresolvedOperand &input,
                    SMLoc inputLoc) {
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes))
-    return failure();
-  if (failed(OpTy::verifyInherentAttrs(result.name, result.attributes, [&]() {
-        return parser.emitError(dictLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseOptionalCheckedAttrDict(parser, result))
     return failure();
   FunctionType type;
   if (parser.parseColon() || parser.parseType(type))
@@ -273,7 +267,7 @@ ParseResult BitsPrimOp::parse(OpAsmParser &parser, OperationState &result) {
   auto &properties = result.getOrAddProperties<Properties>();
   properties.hi = hi;
   properties.lo = lo;
-  return parseIntAttrOpTail<BitsPrimOp>(parser, result, input, inputLoc);
+  return parseIntAttrOpTail(parser, result, input, inputLoc);
 }
 
 void BitsPrimOp::print(OpAsmPrinter &printer) {
@@ -293,7 +287,7 @@ static ParseResult parseAmountOp(OpAsmParser &parser, OperationState &result) {
       parseI32Attr(parser, amount))
     return failure();
   result.getOrAddProperties<typename OpTy::Properties>().amount = amount;
-  return parseIntAttrOpTail<OpTy>(parser, result, input, inputLoc);
+  return parseIntAttrOpTail(parser, result, input, inputLoc);
 }
 
 template <typename OpTy>

@@ -125,6 +125,30 @@ struct PrintablePorts {
 };
 } // namespace
 
+/// Fills the properties both instance ops share from their parsed header and
+/// port list, takes inherent entries of the attribute dictionary over them,
+/// and adds one result per port.
+template <typename OpTy>
+static void fillInstanceProperties(OperationState &result,
+                                   typename OpTy::Properties &properties,
+                                   const InstanceHeader &header,
+                                   const ParsedPorts &ports) {
+  MLIRContext *context = result.getContext();
+  properties.setName(header.name);
+  properties.setNameKind(header.nameKind);
+  properties.setPortDirections(
+      direction::packAttribute(context, ports.directions));
+  properties.setPortNames(ArrayAttr::get(context, ports.names));
+  properties.setPortAnnotations(ArrayAttr::get(context, ports.annotations));
+  properties.setDomainInfo(ArrayAttr::get(context, ports.domains));
+  properties.setAnnotations(ArrayAttr::get(context, {}));
+  properties.setLayers(ArrayAttr::get(context, {}));
+  if (header.innerSym)
+    properties.setInnerSym(header.innerSym);
+  takeInherentAttrs<OpTy>(result, properties);
+  result.addTypes(ports.getTypes());
+}
+
 static ParseResult parseInstanceHeader(OpAsmParser &parser,
                                        OperationState &result,
                                        InstanceHeader &header) {
@@ -394,7 +418,6 @@ InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
 }
 
 ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
-  MLIRContext *context = parser.getContext();
   InstanceHeader header;
   FlatSymbolRefAttr moduleName;
   ParsedPorts ports;
@@ -404,20 +427,7 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
 
   auto &properties = result.getOrAddProperties<Properties>();
   properties.setModuleName(moduleName);
-  properties.setName(header.name);
-  properties.setNameKind(header.nameKind);
-  properties.setPortDirections(
-      direction::packAttribute(context, ports.directions));
-  properties.setPortNames(ArrayAttr::get(context, ports.names));
-  properties.setPortAnnotations(ArrayAttr::get(context, ports.annotations));
-  properties.setDomainInfo(ArrayAttr::get(context, ports.domains));
-  properties.setAnnotations(ArrayAttr::get(context, {}));
-  properties.setLayers(ArrayAttr::get(context, {}));
-  if (header.innerSym)
-    properties.setInnerSym(header.innerSym);
-  takeInherentAttrs<InstanceOp>(result, properties);
-
-  result.addTypes(ports.getTypes());
+  fillInstanceProperties<InstanceOp>(result, properties, header, ports);
   return success();
 }
 
@@ -637,20 +647,7 @@ ParseResult InstanceChoiceOp::parse(OpAsmParser &parser,
   auto &properties = result.getOrAddProperties<Properties>();
   properties.setModuleNames(ArrayAttr::get(context, moduleNames));
   properties.setCaseNames(ArrayAttr::get(context, caseNames));
-  properties.setName(header.name);
-  properties.setNameKind(header.nameKind);
-  properties.setPortDirections(
-      direction::packAttribute(context, ports.directions));
-  properties.setPortNames(ArrayAttr::get(context, ports.names));
-  properties.setPortAnnotations(ArrayAttr::get(context, ports.annotations));
-  properties.setDomainInfo(ArrayAttr::get(context, ports.domains));
-  properties.setAnnotations(ArrayAttr::get(context, {}));
-  properties.setLayers(ArrayAttr::get(context, {}));
-  if (header.innerSym)
-    properties.setInnerSym(header.innerSym);
-  takeInherentAttrs<InstanceChoiceOp>(result, properties);
-
-  result.addTypes(ports.getTypes());
+  fillInstanceProperties<InstanceChoiceOp>(result, properties, header, ports);
   return success();
 }
 
