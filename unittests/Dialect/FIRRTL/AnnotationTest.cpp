@@ -1,10 +1,10 @@
 //===- AnnotationTest.cpp - Annotations, annotation sets and targets ------===//
 
 #include "InnerSymbolTestOps.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLAnnotations.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAnnotations.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/HW/InnerSymbolNamespace.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

@@ -4,7 +4,7 @@
 //   %x = asmtest.decl [interesting_name] {attr-dict} : type
 //   asmtest.params<name: type [= value], ...> {attr-dict}
 
-#include "orbek/Dialect/FIRRTL/FIRRTLAsmDirectives.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Support/ImplicitSSAName.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/BuiltinOps.h"

@@ -1,4 +1,4 @@
-#include "orbek/Dialect/FIRRTL/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/HW/HWAttributes.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/AttrTypeSubElements.h"

@@ -9,7 +9,7 @@
 #ifndef ORBEK_UNITTESTS_FIRRTL_CIRCUITTESTFIXTURE_H
 #define ORBEK_UNITTESTS_FIRRTL_CIRCUITTESTFIXTURE_H
 
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"

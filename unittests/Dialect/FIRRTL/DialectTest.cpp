@@ -1,4 +1,4 @@
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "mlir/IR/MLIRContext.h"
 #include "gtest/gtest.h"
 

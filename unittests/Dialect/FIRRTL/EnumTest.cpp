@@ -1,4 +1,4 @@
-#include "orbek/Dialect/FIRRTL/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/MLIRContext.h"
 #include "gtest/gtest.h"

@@ -1,9 +1,9 @@
 //===- ForceableTest.cpp - Forceable declarations -------------------------===//
 
 #include "InterfaceTestOps.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLTypes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"

@@ -1,10 +1,10 @@
 //===- InnerSymbolUtilsTest.cpp - Finding and adding inner symbols -------------===//
 
 #include "InnerSymbolTestOps.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLInnerSymbolUtils.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLInnerSymbolUtils.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/HW/InnerSymbolNamespace.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Verifier.h"

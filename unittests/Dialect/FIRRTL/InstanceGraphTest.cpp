@@ -1,8 +1,8 @@
 //===- InstanceGraphTest.cpp - The instance graph of a circuit ------------===//
 
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLInstanceGraph.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLInstanceGraph.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"

@@ -19,8 +19,8 @@
 #ifndef ORBEK_UNITTESTS_FIRRTL_INTERFACETESTOPS_H
 #define ORBEK_UNITTESTS_FIRRTL_INTERFACETESTOPS_H
 
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/HW/InnerSymbolTable.h"
 #include "mlir/IR/Dialect.h"
 #include "mlir/IR/OpDefinition.h"

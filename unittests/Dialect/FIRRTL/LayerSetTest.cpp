@@ -1,8 +1,8 @@
 //===- LayerSetTest.cpp - Layer sets and layer compatibility --------------===//
 
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLLayers.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"

@@ -1,4 +1,4 @@
-#include "orbek/Dialect/FIRRTL/Namespace.h"
+#include "orbek/Dialect/FIRRTL/IR/Namespace.h"
 #include "gtest/gtest.h"
 
 using namespace orbek;

@@ -1,9 +1,9 @@
 //===- PortInfoTest.cpp - Port records and compressed port attributes -----===//
 
 #include "InterfaceTestOps.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

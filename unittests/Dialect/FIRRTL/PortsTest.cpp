@@ -1,8 +1,8 @@
 //===- PortsTest.cpp - Inserting and erasing ports ------------------------===//
 
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOpInterfaces.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

@@ -13,7 +13,7 @@
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "gtest/gtest.h"
 
 using namespace mlir;

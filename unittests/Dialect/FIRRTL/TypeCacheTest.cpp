@@ -2,7 +2,7 @@
 
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/MLIRContext.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLTypes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "gtest/gtest.h"
 #include <atomic>
 #include <functional>

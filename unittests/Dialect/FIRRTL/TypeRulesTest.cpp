@@ -8,11 +8,11 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "orbek/Dialect/FIRRTL/FIRRTLTypeRules.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypeRules.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "gtest/gtest.h"
 
 using namespace mlir;

@@ -1,7 +1,7 @@
 //===- ValueQueriesTest.cpp - Expression and constant tests ---------------===//
 
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLValueQueries.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLValueQueries.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/Parser/Parser.h"

@@ -11,7 +11,7 @@
 #define ORBEK_TEST_FIRRTLTESTOPS_TD
 
 include "mlir/IR/OpBase.td"
-include "orbek/Dialect/FIRRTL/FIRRTLConstraints.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLConstraints.td"
 
 def FIRRTLTestDialect : Dialect {
   let name = "firrtltest";

@@ -5,7 +5,7 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
-#include "orbek/Dialect/FIRRTL/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/HW/HWDialect.h"
 #include "orbek/OM/OMDialect.h"
 #include "orbek/SV/SVDialect.h"

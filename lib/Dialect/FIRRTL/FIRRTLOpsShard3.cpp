@@ -1,6 +1,0 @@
-//===- FIRRTLOpsShard3.cpp - Generated op definitions, shard 3 -----------===//
-
-#include "FIRRTLOpDefs.h"
-
-#define GET_OP_DEFS_3
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.cpp.inc"

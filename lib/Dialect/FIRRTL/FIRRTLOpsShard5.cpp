@@ -1,6 +1,0 @@
-//===- FIRRTLOpsShard5.cpp - Generated op definitions, shard 5 -----------===//
-
-#include "FIRRTLOpDefs.h"
-
-#define GET_OP_DEFS_5
-#include "orbek/Dialect/FIRRTL/FIRRTLOps.cpp.inc"

@@ -1,0 +1,91 @@
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
+#include "orbek/Support/ImplicitSSAName.h"
+#include "mlir/IR/Builders.h"
+
+using namespace mlir;
+using namespace orbek::firrtl;
+
+ParseResult orbek::firrtl::parseNameKind(OpAsmParser &parser,
+                                         NameKindEnumAttr &result) {
+  StringRef keyword;
+  NameKindEnum kind = NameKindEnum::DroppableName;
+  if (succeeded(parser.parseOptionalKeyword(
+          &keyword, {"interesting_name", "droppable_name"})))
+    kind = *symbolizeNameKindEnum(keyword);
+  result = NameKindEnumAttr::get(parser.getContext(), kind);
+  return success();
+}
+
+void orbek::firrtl::printNameKind(OpAsmPrinter &printer, Operation *,
+                                  NameKindEnumAttr attr, ArrayRef<StringRef>) {
+  if (attr.getValue() != NameKindEnum::DroppableName)
+    printer << ' ' << stringifyNameKindEnum(attr.getValue());
+}
+
+ParseResult orbek::firrtl::parseFIRRTLImplicitSSAName(OpAsmParser &parser,
+                                                      NamedAttrList &attrs) {
+  bool parsed = succeeded(parser.parseOptionalAttrDict(attrs));
+  if (!attrs.get("annotations"))
+    attrs.append("annotations", parser.getBuilder().getArrayAttr({}));
+  if (!parsed)
+    return failure();
+  (void)orbek::inferImplicitSSAName(parser, attrs);
+  return success();
+}
+
+ParseResult orbek::firrtl::parseOptionalCheckedAttrDict(OpAsmParser &parser,
+                                                        OperationState &result,
+                                                        bool withKeyword) {
+  SMLoc loc = parser.getCurrentLocation();
+  if (withKeyword ? parser.parseOptionalAttrDictWithKeyword(result.attributes)
+                  : parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  return result.name.verifyInherentAttrs(result.attributes, [&] {
+    return parser.emitError(loc)
+           << "'" << result.name.getStringRef() << "' op ";
+  });
+}
+
+void orbek::firrtl::printParameterList(OpAsmPrinter &printer, Operation *,
+                                       ArrayAttr parameters) {
+  if (!parameters || parameters.empty())
+    return;
+  printer << '<';
+  llvm::interleaveComma(parameters, printer, [&](Attribute attr) {
+    // Printing may run on IR that failed verification: show a stray element
+    // as it is instead of assuming its class.
+    auto param = dyn_cast<ParamDeclAttr>(attr);
+    if (!param) {
+      printer.printAttribute(attr);
+      return;
+    }
+    // A name that is not a bare keyword is quoted so that it reads back.
+    printer.printKeywordOrString(param.getName().getValue());
+    printer << ": " << param.getType();
+    if (Attribute value = param.getValue()) {
+      printer << " = ";
+      printer.printAttributeWithoutType(value);
+    }
+  });
+  printer << '>';
+}
+
+ParseResult
+orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
+                                       SmallVectorImpl<Attribute> &parameters) {
+  return parser.parseCommaSeparatedList(
+      OpAsmParser::Delimiter::OptionalLessGreater, [&]() -> ParseResult {
+        std::string name;
+        Type type;
+        Attribute value;
+        if (parser.parseKeywordOrString(&name) || parser.parseColonType(type))
+          return failure();
+        if (succeeded(parser.parseOptionalEqual()) &&
+            parser.parseAttribute(value, type))
+          return failure();
+        MLIRContext *context = parser.getContext();
+        parameters.push_back(ParamDeclAttr::get(
+            context, StringAttr::get(context, name), type, value));
+        return success();
+      });
+}

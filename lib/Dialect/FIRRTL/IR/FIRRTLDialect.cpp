@@ -1,0 +1,14 @@
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+
+using namespace mlir;
+using namespace orbek::firrtl;
+
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.cpp.inc"
+
+void FIRRTLDialect::initialize() {
+  registerTypes();
+  registerAttributes();
+  registerOperations();
+}

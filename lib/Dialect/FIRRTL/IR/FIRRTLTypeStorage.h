@@ -1,0 +1,377 @@
+//===- FIRRTLTypeStorage.h - Storage of firrtl types ------------*- C++ -*-===//
+//
+// Hand-written storages of the firrtl types that carry a const flag, derived
+// data (recursive properties, field IDs) or caches of derived forms.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ORBEK_LIB_DIALECT_FIRRTL_FIRRTLTYPESTORAGE_H
+#define ORBEK_LIB_DIALECT_FIRRTL_FIRRTLTYPESTORAGE_H
+
+#include "mlir/IR/DialectInterface.h"
+#include "mlir/IR/TypeSupport.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "llvm/ADT/SmallVector.h"
+#include <algorithm>
+#include <atomic>
+#include <tuple>
+#include <type_traits>
+
+namespace orbek::firrtl::detail {
+
+/// One lazily filled slot holding a derived form of a type. Racing first
+/// requests compute the same uniqued type, so whichever store lands last
+/// leaves the same value; readers see either nothing or that type.
+class CachedType {
+public:
+  /// The cached type, or null when nothing is cached yet.
+  template <typename T> T get() const {
+    const void *ptr = slot.load(std::memory_order_acquire);
+    return T(static_cast<mlir::Type::ImplType *>(const_cast<void *>(ptr)));
+  }
+  void set(mlir::Type type) {
+    slot.store(type.getAsOpaquePointer(), std::memory_order_release);
+  }
+
+  /// The cached type, computed by `compute` and cached on first request.
+  template <typename T, typename ComputeFn> T getOrCompute(ComputeFn compute) {
+    if (T cached = get<T>())
+      return cached;
+    T computed = compute();
+    set(computed);
+    return computed;
+  }
+
+private:
+  std::atomic<const void *> slot{nullptr};
+};
+
+/// The non-const integer types of the small widths (and of no width), cached
+/// per context: designs spell the same few of them over and over, and a slot
+/// read is far cheaper than a lookup in the type uniquer. It lives on the
+/// dialect, so it goes away with the context that owns the types.
+class IntTypeCache : public mlir::DialectInterface::Base<IntTypeCache> {
+public:
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(IntTypeCache)
+
+  explicit IntTypeCache(mlir::Dialect *dialect) : Base(dialect) {}
+
+  /// Widths from -1 (uninferred) up to this bound, exclusive, are cached.
+  static constexpr int32_t widthBound = 255;
+
+  template <typename IntT>
+  IntT get(mlir::MLIRContext *context, int32_t width) {
+    if (width < -1 || width >= widthBound)
+      return IntT::get(context, width);
+    auto &slots = std::is_same_v<IntT, SIntType> ? sints : uints;
+    return slots[width + 1].template getOrCompute<IntT>(
+        [&] { return IntT::get(context, width); });
+  }
+
+private:
+  CachedType uints[widthBound + 1];
+  CachedType sints[widthBound + 1];
+};
+
+/// Storage of every type with a const flag begins with it, so that
+/// `FIRRTLBaseType::isConst` can read it without knowing the class.
+struct FIRRTLBaseTypeStorage : public mlir::TypeStorage {
+  using KeyTy = bool;
+
+  explicit FIRRTLBaseTypeStorage(bool isConst) : isConst(isConst) {}
+
+  bool operator==(const KeyTy &key) const { return key == isConst; }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_value(key);
+  }
+  static FIRRTLBaseTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                          KeyTy key) {
+    return new (allocator.allocate<FIRRTLBaseTypeStorage>())
+        FIRRTLBaseTypeStorage(key);
+  }
+
+  bool isConst;
+};
+
+/// sint, uint and analog: a width and the const flag.
+struct WidthTypeStorage : public FIRRTLBaseTypeStorage {
+  using KeyTy = std::tuple<int32_t, bool>;
+
+  WidthTypeStorage(int32_t width, bool isConst)
+      : FIRRTLBaseTypeStorage(isConst), width(width) {}
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(width, isConst);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key), std::get<1>(key));
+  }
+  static WidthTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                     const KeyTy &key) {
+    return new (allocator.allocate<WidthTypeStorage>())
+        WidthTypeStorage(std::get<0>(key), std::get<1>(key));
+  }
+
+  int32_t width;
+};
+
+/// Field IDs of a record type: element i starts at 1 plus the sizes of the
+/// elements before it, where an element's size is its largest field ID + 1.
+/// Returns the largest field ID of the record.
+template <typename RangeT, typename TypeOfFn>
+uint64_t computeRecordFieldIDs(const RangeT &elements, TypeOfFn typeOf,
+                               llvm::SmallVectorImpl<uint64_t> &fieldIDs) {
+  uint64_t fieldID = 0;
+  fieldIDs.reserve(elements.size());
+  for (const auto &element : elements) {
+    fieldIDs.push_back(fieldID + 1);
+    fieldID += hw::FieldIdImpl::getMaxFieldID(typeOf(element)) + 1;
+  }
+  return fieldID;
+}
+
+/// The recursive properties of a record: passive unless a field is flipped
+/// or not passive, and every other flag collected from the fields.
+template <typename RangeT>
+RecursiveTypeProperties computeRecordProperties(const RangeT &elements,
+                                                bool isConst) {
+  RecursiveTypeProperties props{true,  false, false, isConst,
+                                false, false, false};
+  for (const auto &element : elements) {
+    auto sub = element.type.getRecursiveTypeProperties();
+    props.isPassive &= sub.isPassive & !element.isFlip;
+    props.containsReference |= sub.containsReference;
+    props.containsAnalog |= sub.containsAnalog;
+    props.containsConst |= sub.containsConst;
+    props.containsTypeAlias |= sub.containsTypeAlias;
+    props.hasUninferredWidth |= sub.hasUninferredWidth;
+    props.hasUninferredReset |= sub.hasUninferredReset;
+  }
+  return props;
+}
+
+/// Storage of a type keyed by a list of elements and the const flag
+/// (bundles, open bundles, enums). `Derived` is the concrete storage, which
+/// the uniquer constructs from the key.
+template <typename Derived, typename ElementT>
+struct ElementListTypeStorage : public FIRRTLBaseTypeStorage {
+  using ElementArray = llvm::ArrayRef<ElementT>;
+  using KeyTy = std::tuple<ElementArray, bool>;
+
+  ElementListTypeStorage(ElementArray elements, bool isConst)
+      : FIRRTLBaseTypeStorage(isConst), elements(elements) {}
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(elements, isConst);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(llvm::hash_combine_range(std::get<0>(key).begin(),
+                                                       std::get<0>(key).end()),
+                              std::get<1>(key));
+  }
+  static Derived *construct(mlir::TypeStorageAllocator &allocator,
+                            const KeyTy &key) {
+    return new (allocator.allocate<Derived>())
+        Derived(std::get<0>(key), std::get<1>(key));
+  }
+
+  llvm::SmallVector<ElementT, 4> elements;
+};
+
+/// Storage of bundles and open bundles: the element list with the field IDs
+/// and recursive properties computed once from it.
+template <typename Derived, typename ElementT>
+struct RecordTypeStorage : public ElementListTypeStorage<Derived, ElementT> {
+  using Base = ElementListTypeStorage<Derived, ElementT>;
+
+  RecordTypeStorage(typename Base::ElementArray elements, bool isConst)
+      : Base(elements, isConst) {
+    maxFieldID = computeRecordFieldIDs(
+        elements, [](const auto &e) { return e.type; }, fieldIDs);
+    props = computeRecordProperties(elements, isConst);
+  }
+
+  llvm::SmallVector<uint64_t, 4> fieldIDs;
+  uint64_t maxFieldID;
+  RecursiveTypeProperties props;
+};
+
+struct BundleTypeStorage
+    : public RecordTypeStorage<BundleTypeStorage, BundleType::BundleElement> {
+  using RecordTypeStorage::RecordTypeStorage;
+
+  CachedType passiveType;
+  CachedType anonymousType;
+};
+
+struct OpenBundleTypeStorage
+    : public RecordTypeStorage<OpenBundleTypeStorage,
+                               OpenBundleType::BundleElement> {
+  using RecordTypeStorage::RecordTypeStorage;
+};
+
+/// Storage of vectors and open vectors, keyed by element type, length and
+/// const flag. A vector's properties are its element's, plus const when it
+/// is const.
+template <typename Derived, typename ElementTypeT>
+struct VectorTypeStorage : public FIRRTLBaseTypeStorage {
+  using KeyTy = std::tuple<ElementTypeT, uint64_t, bool>;
+
+  VectorTypeStorage(ElementTypeT elementType, uint64_t numElements,
+                    bool isConst)
+      : FIRRTLBaseTypeStorage(isConst), elementType(elementType),
+        numElements(numElements),
+        props(elementType.getRecursiveTypeProperties()) {
+    props.containsConst |= isConst;
+  }
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(elementType, numElements, isConst);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key), std::get<1>(key),
+                              std::get<2>(key));
+  }
+  static Derived *construct(mlir::TypeStorageAllocator &allocator,
+                            const KeyTy &key) {
+    return new (allocator.allocate<Derived>())
+        Derived(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+  }
+
+  ElementTypeT elementType;
+  uint64_t numElements;
+  RecursiveTypeProperties props;
+};
+
+struct FVectorTypeStorage
+    : public VectorTypeStorage<FVectorTypeStorage, FIRRTLBaseType> {
+  using VectorTypeStorage::VectorTypeStorage;
+
+  CachedType passiveType;
+  CachedType anonymousType;
+};
+
+struct OpenVectorTypeStorage
+    : public VectorTypeStorage<OpenVectorTypeStorage, FIRRTLType> {
+  using VectorTypeStorage::VectorTypeStorage;
+};
+
+struct FEnumTypeStorage
+    : public ElementListTypeStorage<FEnumTypeStorage, FEnumType::EnumElement> {
+  FEnumTypeStorage(ElementArray elements, bool isConst);
+
+  RecursiveTypeProperties props;
+  uint64_t dataWidth;
+  /// Set when some payload has no single known width (only possible for an
+  /// enum built without verification); the enum then reports an uninferred
+  /// bit width.
+  bool hasUnknownDataWidth;
+  CachedType anonymousType;
+};
+
+/// Whether some payload of the enum has no single known width.
+inline bool hasUnknownDataWidth(FEnumType type) {
+  return type.getImpl()->hasUnknownDataWidth;
+}
+
+struct BaseTypeAliasStorage : public FIRRTLBaseTypeStorage {
+  using KeyTy = std::tuple<mlir::StringAttr, FIRRTLBaseType>;
+
+  BaseTypeAliasStorage(mlir::StringAttr name, FIRRTLBaseType innerType)
+      : FIRRTLBaseTypeStorage(innerType.isConst()), name(name),
+        innerType(innerType) {}
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(name, innerType);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key), std::get<1>(key));
+  }
+  static BaseTypeAliasStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                         const KeyTy &key) {
+    return new (allocator.allocate<BaseTypeAliasStorage>())
+        BaseTypeAliasStorage(std::get<0>(key), std::get<1>(key));
+  }
+
+  mlir::StringAttr name;
+  FIRRTLBaseType innerType;
+  CachedType anonymousType;
+};
+
+struct ClassTypeStorage : public mlir::TypeStorage {
+  using KeyTy =
+      std::tuple<mlir::FlatSymbolRefAttr, llvm::ArrayRef<ClassElement>>;
+
+  ClassTypeStorage(mlir::FlatSymbolRefAttr name,
+                   llvm::ArrayRef<ClassElement> elements,
+                   llvm::ArrayRef<uint64_t> fieldIDs, uint64_t maxFieldID)
+      : name(name), elements(elements), fieldIDs(fieldIDs),
+        maxFieldID(maxFieldID) {}
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(name, elements);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key),
+                              llvm::hash_combine_range(std::get<1>(key).begin(),
+                                                       std::get<1>(key).end()));
+  }
+  static ClassTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                     const KeyTy &key) {
+    auto elements = allocator.copyInto(std::get<1>(key));
+    llvm::SmallVector<uint64_t, 8> ids;
+    uint64_t maxFieldID = computeRecordFieldIDs(
+        elements, [](const ClassElement &e) { return e.type; }, ids);
+    return new (allocator.allocate<ClassTypeStorage>()) ClassTypeStorage(
+        std::get<0>(key), elements,
+        allocator.copyInto(llvm::ArrayRef<uint64_t>(ids)), maxFieldID);
+  }
+
+  mlir::FlatSymbolRefAttr name;
+  llvm::ArrayRef<ClassElement> elements;
+  llvm::ArrayRef<uint64_t> fieldIDs;
+  uint64_t maxFieldID;
+};
+
+//===----------------------------------------------------------------------===//
+// Field-ID queries of the record types (bundles, open bundles, classes),
+// whose storages keep the first field ID of every element, ascending, and the
+// largest field ID.
+//===----------------------------------------------------------------------===//
+
+template <typename RecordT>
+uint64_t recordIndexForFieldID(RecordT type, uint64_t fieldID) {
+  llvm::ArrayRef<uint64_t> fieldIDs = type.getImpl()->fieldIDs;
+  auto it = std::upper_bound(fieldIDs.begin(), fieldIDs.end(), fieldID);
+  return std::distance(fieldIDs.begin(), it) - 1;
+}
+
+template <typename RecordT>
+std::pair<uint64_t, uint64_t> recordIndexAndSubfieldID(RecordT type,
+                                                       uint64_t fieldID) {
+  uint64_t index = recordIndexForFieldID(type, fieldID);
+  return {index, fieldID - type.getImpl()->fieldIDs[index]};
+}
+
+template <typename RecordT>
+std::pair<mlir::Type, uint64_t> recordSubTypeByFieldID(RecordT type,
+                                                       uint64_t fieldID) {
+  if (fieldID == 0)
+    return {type, 0};
+  auto [index, subID] = recordIndexAndSubfieldID(type, fieldID);
+  return {type.getElements()[index].type, subID};
+}
+
+template <typename RecordT>
+std::pair<uint64_t, bool>
+recordProjectToChildFieldID(RecordT type, uint64_t fieldID, uint64_t index) {
+  llvm::ArrayRef<uint64_t> fieldIDs = type.getImpl()->fieldIDs;
+  uint64_t first = fieldIDs[index];
+  uint64_t last = index + 1 < fieldIDs.size() ? fieldIDs[index + 1] - 1
+                                              : type.getImpl()->maxFieldID;
+  return {fieldID - first, fieldID >= first && fieldID <= last};
+}
+
+} // namespace orbek::firrtl::detail
+
+#endif // ORBEK_LIB_DIALECT_FIRRTL_FIRRTLTYPESTORAGE_H
