@@ -35,5 +35,8 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLExpressions.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLConstantOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLAggregateOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLCastOps.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLDeclarations.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLStatements.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
