@@ -489,3 +489,24 @@ firrtl.module @M(in %u8: !firrtl.uint<8>, in %uw: !firrtl.uint, in %s2: !firrtl.
   %0 = firrtl.vectorcreate %x : (!firrtl.uint<1>) -> !firrtl.bundle<a: uint<1>>
 }
 }
+
+// -----
+
+// The generic form after the op name, which access ops print when their
+// result type is not the inferred one, checks its properties.
+firrtl.circuit "M" {
+firrtl.module @M(in %b: !firrtl.bundle<a: uint<1>>) {
+  // expected-error @below {{invalid properties {fieldIndex = "x"} for op firrtl.subfield: Invalid attribute `fieldIndex` in property conversion: "x"}}
+  %0 = firrtl.subfield(%b) <{fieldIndex = "x"}> : (!firrtl.bundle<a: uint<1>>) -> !firrtl.uint<1>
+}
+}
+
+// -----
+
+firrtl.circuit "M" {
+firrtl.module @M(in %v: !firrtl.vector<uint<1>, 2>) {
+  // expected-error @below {{out of range index '2' in vector type '!firrtl.vector<uint<1>, 2>'}}
+  // expected-error @below {{'firrtl.subindex' op failed to infer returned types}}
+  %0 = firrtl.subindex(%v) <{index = 2 : i32}> : (!firrtl.vector<uint<1>, 2>) -> !firrtl.alias<T, uint<1>>
+}
+}

@@ -14,6 +14,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLValueOpSupport.h"
 
 #include "llvm/Support/ErrorHandling.h"
 
@@ -77,6 +78,22 @@ static void printElementName(OpAsmPrinter &p, uint32_t position,
     p.printKeywordOrString(getName(position));
   else
     p << "<<invalid position " << position << ">>";
+}
+
+/// Infers the result types of a parsed op from its operands and properties,
+/// reporting a failure at the op's location, and adds them to `result`.
+template <typename OpTy>
+static ParseResult addInferredResultTypes(OpAsmParser &parser,
+                                          OperationState &result) {
+  SmallVector<Type, 1> types;
+  MLIRContext *context = parser.getContext();
+  if (failed(OpTy::inferReturnTypes(context, result.location, result.operands,
+                                    result.attributes.getDictionary(context),
+                                    result.getRawProperties(), result.regions,
+                                    types)))
+    return failure();
+  result.addTypes(types);
+  return success();
 }
 
 //===----------------------------------------------------------------------===//
@@ -225,14 +242,22 @@ FIRRTLType OpenSubfieldOp::inferReturnType(ValueRange operands,
 }
 
 ParseResult SubfieldOp::parse(OpAsmParser &parser, OperationState &result) {
-  return parseSubfield<SubfieldOp>(parser, result);
+  return parseCustomOrGenericOp(parser, result, [&] {
+    return parseSubfield<SubfieldOp>(parser, result);
+  });
 }
 ParseResult OpenSubfieldOp::parse(OpAsmParser &parser,
                                   OperationState &result) {
-  return parseSubfield<OpenSubfieldOp>(parser, result);
+  return parseCustomOrGenericOp(parser, result, [&] {
+    return parseSubfield<OpenSubfieldOp>(parser, result);
+  });
 }
-void SubfieldOp::print(OpAsmPrinter &p) { printSubfield(*this, p); }
-void OpenSubfieldOp::print(OpAsmPrinter &p) { printSubfield(*this, p); }
+void SubfieldOp::print(OpAsmPrinter &p) {
+  printCustomOrGenericOp(p, *this, [&] { printSubfield(*this, p); });
+}
+void OpenSubfieldOp::print(OpAsmPrinter &p) {
+  printCustomOrGenericOp(p, *this, [&] { printSubfield(*this, p); });
+}
 LogicalResult SubfieldOp::verify() { return verifySubfield(*this); }
 LogicalResult OpenSubfieldOp::verify() { return verifySubfield(*this); }
 void SubfieldOp::build(OpBuilder &builder, OperationState &result,
@@ -293,6 +318,51 @@ FIRRTLType OpenSubindexOp::inferReturnType(ValueRange operands,
                                            &Properties::index, loc);
 }
 
+//   %e = firrtl.subindex %v[2] {attrs} : !firrtl.vector<uint<8>, 4>
+template <typename OpTy>
+static ParseResult parseSubindex(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand input;
+  SMLoc inputLoc = parser.getCurrentLocation();
+  IntegerAttr index;
+  Type inputType;
+  if (parser.parseOperand(input) || parser.parseLSquare() ||
+      parser.parseCustomAttributeWithFallback(
+          index, parser.getBuilder().getIntegerType(32)) ||
+      parser.parseRSquare())
+    return failure();
+  result.getOrAddProperties<typename OpTy::Properties>().index = index;
+  if (parseOptionalCheckedAttrDict(parser, result) || parser.parseColon() ||
+      parseAnyType(parser, inputType) ||
+      parser.resolveOperands(ArrayRef(input), ArrayRef(inputType), inputLoc,
+                             result.operands))
+    return failure();
+  return addInferredResultTypes<OpTy>(parser, result);
+}
+
+template <typename OpTy> static void printSubindex(OpTy op, OpAsmPrinter &p) {
+  printCustomOrGenericOp(p, op, [&] {
+    p << ' ' << op.getInput() << '[';
+    p.printAttributeWithoutType(op.getIndexAttr());
+    p << ']';
+    p.printOptionalAttrDict(op->getAttrs(), {op.getIndexAttrName()});
+    p << " : ";
+    printAnyType(p, op, op.getInput().getType());
+  });
+}
+
+ParseResult SubindexOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&] {
+    return parseSubindex<SubindexOp>(parser, result);
+  });
+}
+ParseResult OpenSubindexOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&] {
+    return parseSubindex<OpenSubindexOp>(parser, result);
+  });
+}
+void SubindexOp::print(OpAsmPrinter &p) { printSubindex(*this, p); }
+void OpenSubindexOp::print(OpAsmPrinter &p) { printSubindex(*this, p); }
+
 //===----------------------------------------------------------------------===//
 // firrtl.subaccess
 //===----------------------------------------------------------------------===//
@@ -319,6 +389,37 @@ FIRRTLType SubaccessOp::inferReturnType(ValueRange operands, DictionaryAttr,
   return inferReturnType(operands[0].getType(), operands[1].getType(), loc);
 }
 
+//   %e = firrtl.subaccess %v[%i] {attrs} : !firrtl.vector<uint<8>, 4>,
+//   !firrtl.uint<2>
+ParseResult SubaccessOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    OpAsmParser::UnresolvedOperand input, index;
+    SMLoc inputLoc = parser.getCurrentLocation();
+    Type inputType, indexType;
+    if (parser.parseOperand(input) || parser.parseLSquare() ||
+        parser.parseOperand(index) || parser.parseRSquare() ||
+        parseOptionalCheckedAttrDict(parser, result) || parser.parseColon() ||
+        parseAnyType(parser, inputType) || parser.parseComma() ||
+        parseAnyType(parser, indexType) ||
+        parser.resolveOperands(ArrayRef{input, index},
+                               ArrayRef{inputType, indexType}, inputLoc,
+                               result.operands))
+      return failure();
+    return addInferredResultTypes<SubaccessOp>(parser, result);
+  });
+}
+
+void SubaccessOp::print(OpAsmPrinter &p) {
+  printCustomOrGenericOp(p, *this, [&] {
+    p << ' ' << getInput() << '[' << getIndex() << ']';
+    p.printOptionalAttrDict((*this)->getAttrs());
+    p << " : ";
+    printAnyType(p, *this, getInput().getType());
+    p << ", ";
+    printAnyType(p, *this, getIndex().getType());
+  });
+}
+
 //===----------------------------------------------------------------------===//
 // firrtl.multibit_mux
 //===----------------------------------------------------------------------===//
@@ -337,25 +438,31 @@ FIRRTLType MultibitMuxOp::inferReturnType(ValueRange operands,
 
 ParseResult MultibitMuxOp::parse(OpAsmParser &parser,
                                  OperationState &result) {
-  OpAsmParser::UnresolvedOperand index;
-  SmallVector<OpAsmParser::UnresolvedOperand> inputs;
-  Type indexType, resultType;
-  if (parser.parseOperand(index) || parser.parseComma() ||
-      parser.parseOperandList(inputs) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(indexType) || parser.parseComma() ||
-      parser.parseType(resultType) ||
-      parser.resolveOperand(index, indexType, result.operands) ||
-      parser.resolveOperands(inputs, resultType, result.operands))
-    return failure();
-  result.addTypes(resultType);
-  return success();
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    OpAsmParser::UnresolvedOperand index;
+    SmallVector<OpAsmParser::UnresolvedOperand> inputs;
+    Type indexType, resultType;
+    if (parser.parseOperand(index) || parser.parseComma() ||
+        parser.parseOperandList(inputs) ||
+        parser.parseOptionalAttrDict(result.attributes) ||
+        parser.parseColonType(indexType) || parser.parseComma() ||
+        parser.parseType(resultType) ||
+        parser.resolveOperand(index, indexType, result.operands) ||
+        parser.resolveOperands(inputs, resultType, result.operands))
+      return failure();
+    result.addTypes(resultType);
+    return success();
+  });
 }
 
+// The type after the index's is that of the inputs, which is the result
+// type only when the op infers it; otherwise the op prints generically.
 void MultibitMuxOp::print(OpAsmPrinter &p) {
-  p << ' ' << getIndex() << ", " << getInputs();
-  p.printOptionalAttrDict((*this)->getAttrs());
-  p << " : " << getIndex().getType() << ", " << getType();
+  printCustomOrGenericOp(p, *this, [&] {
+    p << ' ' << getIndex() << ", " << getInputs();
+    p.printOptionalAttrDict((*this)->getAttrs());
+    p << " : " << getIndex().getType() << ", " << getInputs().front().getType();
+  });
 }
 
 //===----------------------------------------------------------------------===//
@@ -527,18 +634,22 @@ FIRRTLType IsTagOp::inferReturnType(ValueRange operands, DictionaryAttr,
 }
 
 ParseResult IsTagOp::parse(OpAsmParser &parser, OperationState &result) {
-  Type inputType = parseEnumVariantOp<IsTagOp>(parser, result, false);
-  if (!inputType)
-    return failure();
-  result.addTypes(UIntType::get(parser.getContext(), 1, isConst(inputType)));
-  return success();
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    Type inputType = parseEnumVariantOp<IsTagOp>(parser, result, false);
+    if (!inputType)
+      return failure();
+    result.addTypes(UIntType::get(parser.getContext(), 1, isConst(inputType)));
+    return success();
+  });
 }
 
 void IsTagOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput() << ' ';
-  printVariantName(*this, p);
-  p.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  p << " : " << getInput().getType();
+  printCustomOrGenericOp(p, *this, [&] {
+    p << ' ' << getInput() << ' ';
+    printVariantName(*this, p);
+    p.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
+    p << " : " << getInput().getType();
+  });
 }
 
 LogicalResult IsTagOp::verify() {
@@ -570,25 +681,21 @@ FIRRTLType SubtagOp::inferReturnType(ValueRange operands, DictionaryAttr,
 }
 
 ParseResult SubtagOp::parse(OpAsmParser &parser, OperationState &result) {
-  if (!parseEnumVariantOp<SubtagOp>(parser, result, true))
-    return failure();
-  SmallVector<Type, 1> types;
-  MLIRContext *context = parser.getContext();
-  if (failed(inferReturnTypes(context, result.location, result.operands,
-                              result.attributes.getDictionary(context),
-                              result.getRawProperties(), result.regions,
-                              types)))
-    return failure();
-  result.addTypes(types);
-  return success();
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    if (!parseEnumVariantOp<SubtagOp>(parser, result, true))
+      return failure();
+    return addInferredResultTypes<SubtagOp>(parser, result);
+  });
 }
 
 void SubtagOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput() << '[';
-  printVariantName(*this, p);
-  p << ']';
-  p.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  p << " : " << getInput().getType();
+  printCustomOrGenericOp(p, *this, [&] {
+    p << ' ' << getInput() << '[';
+    printVariantName(*this, p);
+    p << ']';
+    p.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
+    p << " : " << getInput().getType();
+  });
 }
 
 LogicalResult SubtagOp::verify() {
@@ -624,4 +731,29 @@ FIRRTLType TagExtractOp::inferReturnType(ValueRange operands, DictionaryAttr,
   if (!type)
     return emitInferRetTypeError(loc, "input must be enum type, got ", input);
   return inferReturnType(type, loc);
+}
+
+//   %t = firrtl.tagextract %e {attrs} : !firrtl.enum<None, Some: uint<8>>
+ParseResult TagExtractOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    OpAsmParser::UnresolvedOperand input;
+    SMLoc inputLoc = parser.getCurrentLocation();
+    Type inputType;
+    if (parser.parseOperand(input) ||
+        parseOptionalCheckedAttrDict(parser, result) || parser.parseColon() ||
+        parseAnyType(parser, inputType) ||
+        parser.resolveOperands(ArrayRef(input), ArrayRef(inputType), inputLoc,
+                               result.operands))
+      return failure();
+    return addInferredResultTypes<TagExtractOp>(parser, result);
+  });
+}
+
+void TagExtractOp::print(OpAsmPrinter &p) {
+  printCustomOrGenericOp(p, *this, [&] {
+    p << ' ' << getInput();
+    p.printOptionalAttrDict((*this)->getAttrs());
+    p << " : ";
+    printAnyType(p, *this, getInput().getType());
+  });
 }

@@ -1,6 +1,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
-#include "orbek/Support/ImplicitSSAName.h"
 #include "mlir/IR/Builders.h"
+#include "mlir/Interfaces/InferTypeOpInterface.h"
+#include "orbek/Support/ImplicitSSAName.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -88,4 +89,39 @@ orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
             context, StringAttr::get(context, name), type, value));
         return success();
       });
+}
+
+bool orbek::firrtl::hasInferredResultTypes(Operation *op) {
+  auto infer = dyn_cast<InferTypeOpInterface>(op);
+  if (!infer)
+    return false;
+  // No location: a failure here only means the generic form is printed.
+  SmallVector<Type, 1> inferred;
+  if (failed(infer.inferReturnTypes(op->getContext(), std::nullopt,
+                                    op->getOperands(), op->getAttrDictionary(),
+                                    op->getPropertiesStorage(),
+                                    op->getRegions(), inferred)))
+    return false;
+  return TypeRange(inferred) == op->getResultTypes();
+}
+
+void orbek::firrtl::printCustomOrGenericOp(OpAsmPrinter &printer, Operation *op,
+                                           function_ref<void()> printCustom) {
+  if (hasInferredResultTypes(op)) {
+    printCustom();
+    return;
+  }
+  printer.printGenericOp(op, /*printOpName=*/false);
+}
+
+ParseResult
+orbek::firrtl::parseCustomOrGenericOp(OpAsmParser &parser,
+                                      OperationState &result,
+                                      function_ref<ParseResult()> parseCustom) {
+  if (failed(parser.parseOptionalLParen()))
+    return parseCustom();
+  SmallVector<OpAsmParser::UnresolvedOperand> operands;
+  if (parser.parseOperandList(operands) || parser.parseRParen())
+    return failure();
+  return parser.parseGenericOperationAfterOpName(result, ArrayRef(operands));
 }

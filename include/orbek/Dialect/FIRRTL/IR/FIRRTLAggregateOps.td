@@ -8,7 +8,9 @@
 // (FIRRTLAggregateOps.cpp). Access ops infer their result type from the
 // aggregate type, carrying its const flag onto the part they read, and
 // accept a declared type that equals the inferred one once aliases are
-// removed.
+// removed. Their custom forms leave the result type out, so an op whose
+// result type is not exactly the inferred one (an alias of it) is printed
+// in the generic form after the op name, which their parsers also read.
 //
 //===----------------------------------------------------------------------===//
 
@@ -125,10 +127,10 @@ class SubindexLikeOp<string mnemonic, Type inputType, Type resultType>
   let arguments = (ins inputType:$input, I32Attr:$index);
   let results = (outs resultType:$result);
 
-  // Any type is read, so that inference reports an unsuitable one.
-  let assemblyFormat = [{
-    $input `[` $index `]` attr-dict `:` custom<AnyType>(type($input))
-  }];
+  // `$input `[` $index `]` attr-dict `:` type($input)`, any type being read
+  // so that inference reports an unsuitable one; written by hand so that an
+  // op whose result type is not the inferred one prints generically.
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = accessClassDeclaration # [{
     /// The type of element `index` of the vector `input`, or null.
@@ -166,11 +168,10 @@ def SubaccessOp : AccessOp<"subaccess"> {
   let arguments = (ins AnyVectorType:$input, AnyUIntType:$index);
   let results = (outs BaseType:$result);
 
-  // Any types are read, so that inference reports unsuitable ones.
-  let assemblyFormat = [{
-    $input `[` $index `]` attr-dict `:` custom<AnyType>(type($input)) `,`
-    custom<AnyType>(type($index))
-  }];
+  // `$input `[` $index `]` attr-dict `:` type($input) `,` type($index)`, any
+  // types being read so that inference reports unsuitable ones; by hand as
+  // for the index ops.
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = accessClassDeclaration # [{
     /// The element type read from `input` at an index of type `index`.
@@ -297,7 +298,8 @@ def TagExtractOp : FIRRTLOp<"tagextract", [
   let arguments = (ins AnyEnumType:$input);
   let results = (outs AnyUIntType:$result);
 
-  let assemblyFormat = "$input attr-dict `:` custom<AnyType>(type($input))";
+  // `$input attr-dict `:` type($input)`, by hand as for the index ops.
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = accessClassDeclaration # [{
     /// The uint as wide as the tag of the enum type `input`, or null.

@@ -51,6 +51,27 @@ mlir::ParseResult
 parseOptionalParameters(mlir::OpAsmParser &parser,
                         llvm::SmallVectorImpl<mlir::Attribute> &parameters);
 
+/// Whether the custom form of `op`, which leaves the result types out and
+/// infers them when it is read, reads back with the result types `op` holds:
+/// they must be exactly the inferred ones (an alias of an inferred type is
+/// not). False when `op` does not infer its result types or inference fails.
+bool hasInferredResultTypes(mlir::Operation *op);
+
+/// Prints `op` through `printCustom` when its custom form expresses it, which
+/// for ops whose custom form infers the result types is
+/// `hasInferredResultTypes`; otherwise prints the generic form after the op
+/// name, `(operands) <{properties}> {attributes} : type`, which
+/// `parseCustomOrGenericOp` reads back. The custom form must not begin with
+/// `(`.
+void printCustomOrGenericOp(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                            llvm::function_ref<void()> printCustom);
+
+/// Reads what `printCustomOrGenericOp` writes: the generic form after the op
+/// name when the text continues with `(`, else `parseCustom`.
+mlir::ParseResult
+parseCustomOrGenericOp(mlir::OpAsmParser &parser, mlir::OperationState &result,
+                       llvm::function_ref<mlir::ParseResult()> parseCustom);
+
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLASMDIRECTIVES_H
