@@ -125,3 +125,29 @@ orbek::firrtl::parseCustomOrGenericOp(OpAsmParser &parser,
     return failure();
   return parser.parseGenericOperationAfterOpName(result, ArrayRef(operands));
 }
+
+bool orbek::firrtl::isInherentAttrName(Operation *op, StringRef name) {
+  std::optional<RegisteredOperationName> info = op->getRegisteredInfo();
+  return info && llvm::any_of(info->getAttributeNames(), [&](StringAttr attr) {
+           return attr.getValue() == name;
+         });
+}
+
+void orbek::firrtl::printElidedAttrDict(OpAsmPrinter &printer, Operation *op,
+                                        ArrayRef<StringRef> elidedInherent,
+                                        ArrayRef<StringRef> elidedDiscardable,
+                                        bool withKeyword) {
+  SmallVector<NamedAttribute> printed;
+  for (NamedAttribute attr : op->getAttrs()) {
+    StringRef name = attr.getName().getValue();
+    if (llvm::is_contained(isInherentAttrName(op, name) ? elidedInherent
+                                                        : elidedDiscardable,
+                           name))
+      continue;
+    printed.push_back(attr);
+  }
+  if (withKeyword)
+    printer.printOptionalAttrDictWithKeyword(printed);
+  else
+    printer.printOptionalAttrDict(printed);
+}

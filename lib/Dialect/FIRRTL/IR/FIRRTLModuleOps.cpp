@@ -151,8 +151,10 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
   printModuleLikeName(p, operation);
   StringRef visibilityAttrName = SymbolTable::getVisibilityAttrName();
 
-  printParameterList(p, operation,
-                     operation->getAttrOfType<ArrayAttr>("parameters"));
+  // Only ops with inherent parameters read them in the header.
+  if (isInherentAttrName(operation, "parameters"))
+    printParameterList(p, operation,
+                       operation->getAttrOfType<ArrayAttr>("parameters"));
 
   Region &region = operation->getRegion(0);
   Block *body = region.empty() ? nullptr : &region.front();
@@ -162,11 +164,13 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
       op.getDomainInfo());
 
   // Everything the port list and the header say is left out, and so are
-  // attributes that hold their default.
+  // attributes that hold their default. The four ops share this list but
+  // not their inherent attributes: only inherent ones are elided, so that a
+  // discardable `convention` or `parameters` of an op without that property
+  // prints in the dictionary.
   SmallVector<StringRef, 16> elided = {
-      "sym_name",         "portDirections", "portTypes",
-      "portAnnotations",  "portSymbols",    "portLocations",
-      "parameters",       visibilityAttrName, "domainInfo"};
+      "sym_name",    "portDirections", "portTypes",  "portAnnotations",
+      "portSymbols", "portLocations",  "parameters", "domainInfo"};
   if (op.getConvention() == Convention::Internal)
     elided.push_back("convention");
   if (!namesDiffer)
@@ -178,7 +182,12 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
     if (auto array = operation->getAttrOfType<ArrayAttr>(name);
         array && array.empty())
       elided.push_back(name);
-  p.printOptionalAttrDictWithKeyword(operation->getAttrs(), elided);
+  // The visibility is printed before the name when it is a string.
+  SmallVector<StringRef, 1> elidedDiscardable;
+  if (operation->getAttrOfType<StringAttr>(visibilityAttrName))
+    elidedDiscardable.push_back(visibilityAttrName);
+  printElidedAttrDict(p, operation, elided, elidedDiscardable,
+                      /*withKeyword=*/true);
 }
 
 namespace {

@@ -51,6 +51,20 @@ mlir::ParseResult
 parseOptionalParameters(mlir::OpAsmParser &parser,
                         llvm::SmallVectorImpl<mlir::Attribute> &parameters);
 
+/// Whether `name` is an inherent attribute of `op`'s registered op.
+bool isInherentAttrName(mlir::Operation *op, llvm::StringRef name);
+
+/// Prints the attribute dictionary of `op` (after the `attributes` keyword
+/// when `withKeyword` is set), leaving out the inherent attributes named in
+/// `elidedInherent` and the discardable ones named in `elidedDiscardable`,
+/// which the custom form states elsewhere. Op families share their printers
+/// and elision lists while their inherent attributes differ; a discardable
+/// attribute named like an inherent one of a sibling op is printed.
+void printElidedAttrDict(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                         llvm::ArrayRef<llvm::StringRef> elidedInherent,
+                         llvm::ArrayRef<llvm::StringRef> elidedDiscardable = {},
+                         bool withKeyword = false);
+
 /// Whether the custom form of `op`, which leaves the result types out and
 /// infers them when it is read, reads back with the result types `op` holds:
 /// they must be exactly the inferred ones (an alias of an inferred type is
