@@ -20,8 +20,9 @@ DenseBoolArrayAttr direction::packAttribute(MLIRContext *context,
 SmallVector<Direction> direction::unpackAttribute(DenseBoolArrayAttr attr) {
   SmallVector<Direction> directions;
   directions.reserve(attr.size());
-  for (bool isOutput : attr.asArrayRef())
-    directions.push_back(isOutput ? Direction::Out : Direction::In);
+  // The raw bytes: an unverified array may hold bytes that are no `bool`.
+  for (char isOutput : attr.getRawData())
+    directions.push_back(isOutput != 0 ? Direction::Out : Direction::In);
   return directions;
 }
 

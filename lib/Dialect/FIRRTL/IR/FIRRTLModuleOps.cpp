@@ -523,8 +523,8 @@ orbek::firrtl::detail::getHWPortList(FModuleLike module) {
 
 size_t orbek::firrtl::detail::getPortIdForDirection(
     DenseBoolArrayAttr directions, bool output, size_t index) {
-  for (auto [i, isOutput] : llvm::enumerate(directions.asArrayRef()))
-    if (isOutput == output && index-- == 0)
+  for (auto [i, byte] : llvm::enumerate(directions.getRawData()))
+    if ((byte != 0) == output && index-- == 0)
       return i;
   return ~size_t(0);
 }

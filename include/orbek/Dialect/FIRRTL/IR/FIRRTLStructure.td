@@ -94,6 +94,15 @@ class ElementsArrayAttr<Attr base> : Attr<base.predicate, base.summary> {
 def PortAttrArray : ElementsArrayAttr<ArrayAttr>;
 def LayerAttrArray : ElementsArrayAttr<LayerArrayAttr>;
 
+// The port directions of module-likes and instances, one byte per port. A
+// boolean array read from bytecode may hold other bytes, which are no
+// `bool` values; they are rejected before anything reads the array.
+def PortDirectionsAttr : ConfinedAttr<DenseBoolArrayAttr, [
+    AttrConstraint<CPred<[{::llvm::all_of(
+        ::llvm::cast<::mlir::DenseBoolArrayAttr>($_self).getRawData(),
+        [](char byte) { return byte == 0 || byte == 1; })}]>,
+        "whose bytes are all 0 or 1">]>;
+
 // What the six module-like ops share: a symbol directly inside a circuit,
 // isolated, whose ports are the module-like interface's port attributes, and
 // the table of the inner symbols of its ports and body. The port records
@@ -151,7 +160,7 @@ def FModuleOp : FIRRTLModuleLikeOp<"module", [SingleBlock, NoTerminator]> {
   let arguments = (ins
     SymbolNameAttr:$sym_name,
     ConventionAttrConstraint:$convention,
-    DenseBoolArrayAttr:$portDirections,
+    PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
     PortAttrArray:$portAnnotations,
     PortAttrArray:$portSymbols,
@@ -197,7 +206,7 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
     OptionalAttr<StrAttr>:$defname,
     ParamDeclArrayAttr:$parameters,
     ConventionAttrConstraint:$convention,
-    DenseBoolArrayAttr:$portDirections,
+    PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
     PortAttrArray:$portAnnotations,
     PortAttrArray:$portSymbols,
@@ -250,7 +259,7 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
     SymbolNameAttr:$sym_name,
     StrAttr:$intrinsic,
     ParamDeclArrayAttr:$parameters,
-    DenseBoolArrayAttr:$portDirections,
+    PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
     PortAttrArray:$portAnnotations,
     PortAttrArray:$portSymbols,
@@ -296,7 +305,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
     UI32Attr:$writeLatency,
     UI64Attr:$depth,
     ArrayAttr:$extraPorts,
-    DenseBoolArrayAttr:$portDirections,
+    PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
     PortAttrArray:$portAnnotations,
     PortAttrArray:$portSymbols,
@@ -331,7 +340,7 @@ class FIRRTLClassLikeOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLModuleLikeOp<mnemonic, traits # [ClassLike]> {
   let arguments = (ins
     SymbolNameAttr:$sym_name,
-    DenseBoolArrayAttr:$portDirections,
+    PortDirectionsAttr:$portDirections,
     PortAttrArray:$portNames,
     PortAttrArray:$portTypes,
     PortAttrArray:$portSymbols,
