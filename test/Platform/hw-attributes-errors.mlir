@@ -78,3 +78,24 @@
 
 // expected-error @+1 {{unknown attribute `nosuch` in dialect `hw`}}
 "test.op"() {a = #hw.nosuch<1>} : () -> ()
+
+// -----
+
+// Inner symbol names and the names of inner references must not be empty.
+// expected-error @+1 {{symbol name must not be empty}}
+"test.op"() {a = #hw<innerSym[<@"",0,public>]>} : () -> ()
+
+// -----
+
+// expected-error @+1 {{symbol name must not be empty}}
+"test.op"() {a = #hw<innerSym@"">} : () -> ()
+
+// -----
+
+// expected-error @+1 {{symbol name must not be empty}}
+"test.op"() {a = #hw.innerNameRef<@M::@"">} : () -> ()
+
+// -----
+
+// expected-error @+1 {{symbol name must not be empty}}
+"test.op"() {a = #hw.innerNameRef<@""::@x>} : () -> ()

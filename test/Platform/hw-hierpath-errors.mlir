@@ -27,3 +27,19 @@ hw.hierpath private [@A]
 
 // expected-error @+1 {{expected '['}}
 hw.hierpath @p @A
+
+// -----
+
+// Empty names print as a marker that does not read back.
+// expected-error @+1 {{'hw.hierpath' op attribute 'sym_name' failed to satisfy constraint: string attribute that is not empty}}
+hw.hierpath @"" [@A]
+
+// -----
+
+// expected-error @+1 {{'hw.hierpath' op namepath element #1 names an empty symbol}}
+hw.hierpath @p [@A::@b, @""]
+
+// -----
+
+// expected-error @+1 {{'hw.hierpath' op namepath element #0 names an empty symbol}}
+hw.hierpath @p [@A::@""]

@@ -54,3 +54,8 @@ sv.macro.decl "X"
 sv.macro.decl @X
 // expected-error @+1 {{redefinition of symbol named 'X'}}
 sv.macro.decl @X
+
+// -----
+
+// expected-error @+1 {{'sv.macro.decl' op attribute 'sym_name' failed to satisfy constraint: string attribute that is not empty}}
+sv.macro.decl @""

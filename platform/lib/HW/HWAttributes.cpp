@@ -22,9 +22,21 @@ void HWDialect::registerAttributes() {
 // InnerSymPropertiesAttr
 //===----------------------------------------------------------------------===//
 
+/// Reads `@name` where the name must not be empty: an empty name is no
+/// symbol and would print as a marker that does not read back.
+static ParseResult parseNonEmptySymbolName(AsmParser &parser,
+                                           StringAttr &name) {
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseSymbolName(name))
+    return failure();
+  if (name.getValue().empty())
+    return parser.emitError(loc, "symbol name must not be empty");
+  return success();
+}
+
 Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type) {
   StringAttr name;
-  if (parser.parseLess() || parser.parseSymbolName(name) ||
+  if (parser.parseLess() || parseNonEmptySymbolName(parser, name) ||
       parser.parseComma())
     return {};
   // Read the field ID wide, so that a negative or oversized value is
@@ -105,8 +117,14 @@ void InnerSymAttr::walkSymbols(function_ref<void(StringAttr)> callback) const {
 Attribute InnerSymAttr::parse(AsmParser &parser, Type) {
   // Short form: one public symbol naming the whole value.
   StringAttr name;
-  if (succeeded(parser.parseOptionalSymbolName(name)))
+  SMLoc nameLoc = parser.getCurrentLocation();
+  if (succeeded(parser.parseOptionalSymbolName(name))) {
+    if (name.getValue().empty()) {
+      parser.emitError(nameLoc, "symbol name must not be empty");
+      return {};
+    }
     return get(name);
+  }
 
   SMLoc loc = parser.getCurrentLocation();
   if (failed(parser.parseOptionalLSquare())) {
@@ -170,6 +188,11 @@ Attribute InnerRefAttr::parse(AsmParser &parser, Type) {
   if (ref.getNestedReferences().size() != 1) {
     parser.emitError(loc, "expected an inner reference of the form "
                           "@module::@name");
+    return {};
+  }
+  if (ref.getRootReference().getValue().empty() ||
+      ref.getLeafReference().getValue().empty()) {
+    parser.emitError(loc, "symbol name must not be empty");
     return {};
   }
   if (parser.parseGreater())

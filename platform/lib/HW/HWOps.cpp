@@ -27,11 +27,22 @@ void HierPathOp::build(OpBuilder &builder, OperationState &result,
 LogicalResult HierPathOp::verify() {
   if (getNamepath().empty())
     return emitOpError("expected a non-empty namepath");
-  for (Attribute element : getNamepath())
+  for (auto [index, element] : llvm::enumerate(getNamepath())) {
     if (!isa<FlatSymbolRefAttr, InnerRefAttr>(element))
       return emitOpError("namepath elements must be module references or "
                          "inner references, but got ")
              << element;
+    // Empty names print as a marker that does not read back.
+    bool emptyName;
+    if (auto ref = dyn_cast<InnerRefAttr>(element))
+      emptyName = !ref.getModuleRef() || ref.getModule().getValue().empty() ||
+                  !ref.getName() || ref.getName().getValue().empty();
+    else
+      emptyName = cast<FlatSymbolRefAttr>(element).getValue().empty();
+    if (emptyName)
+      return emitOpError("namepath element #")
+             << index << " names an empty symbol";
+  }
   return success();
 }
 

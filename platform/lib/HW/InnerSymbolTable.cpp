@@ -170,6 +170,9 @@ verifyInnerSymAttr(InnerSymAttr symAttr, uint64_t maxFieldID,
                    function_ref<InFlightDiagnostic()> emitError) {
   std::optional<uint64_t> previous;
   for (InnerSymPropertiesAttr prop : symAttr) {
+    // An empty name prints as a marker that does not read back.
+    if (!prop.getName() || prop.getName().getValue().empty())
+      return emitError() << "has an inner symbol with an empty name";
     uint64_t fieldID = prop.getFieldID();
     // The list is sorted by field ID, so a repeated ID is adjacent.
     if (previous && *previous == fieldID)
@@ -196,7 +199,7 @@ LogicalResult orbek::hw::verifyInnerSymOp(InnerSymbolOpInterface op) {
   if (!op.supportsPerFieldSymbols()) {
     if (symAttr.size() > 1 || !symAttr.getSymName())
       return op->emitOpError("does not support per-field inner symbols");
-    return success();
+    return verifyInnerSymAttr(symAttr, /*maxFieldID=*/0, emitError);
   }
   // Without a target result only the op as a whole can be named.
   OpResult target = op.getTargetResult();

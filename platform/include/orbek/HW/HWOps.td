@@ -2,6 +2,7 @@
 #define ORBEK_HW_HWOPS_TD
 
 include "orbek/HW/HWDialect.td"
+include "orbek/HW/HWSymbolConstraints.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/SymbolInterfaces.td"
 
@@ -17,7 +18,7 @@ def HierPathOp : HWOp<"hierpath", [Symbol]> {
 
       hw.hierpath private @nla [@Top::@inst, @Sub::@wire]
   }];
-  let arguments = (ins SymbolNameAttr:$sym_name, ArrayAttr:$namepath,
+  let arguments = (ins NonEmptySymbolNameAttr:$sym_name, ArrayAttr:$namepath,
                        OptionalAttr<StrAttr>:$sym_visibility);
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;

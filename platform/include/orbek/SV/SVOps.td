@@ -2,6 +2,7 @@
 #define ORBEK_SV_SVOPS_TD
 
 include "orbek/SV/SVDialect.td"
+include "orbek/HW/HWSymbolConstraints.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/SymbolInterfaces.td"
 
@@ -14,7 +15,7 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
     Declares the macro `sym_name` as a symbol, so that other ops can refer
     to the macro by symbol reference: `sv.macro.decl @SYNTHESIS`.
   }];
-  let arguments = (ins SymbolNameAttr:$sym_name);
+  let arguments = (ins NonEmptySymbolNameAttr:$sym_name);
   let assemblyFormat = "$sym_name attr-dict";
 }
 

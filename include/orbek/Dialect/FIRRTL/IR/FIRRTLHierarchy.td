@@ -295,7 +295,7 @@ def OptionOp : FIRRTLOp<"option", [
     instance choices select between.
   }];
 
-  let arguments = (ins SymbolNameAttr:$sym_name);
+  let arguments = (ins NonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
   let regions = (region SizedRegion<1>:$body);
 
@@ -312,7 +312,7 @@ def OptionCaseOp : FIRRTLOp<"option_case", [
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     OptionalAttr<FlatSymbolRefAttr>:$case_macro
   );
   let results = (outs);
@@ -337,7 +337,7 @@ class FIRRTLTestOp<string mnemonic> : FIRRTLOp<mnemonic, [
     HasParent<"CircuitOp">, Symbol,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     FlatSymbolRefAttr:$moduleName,
     DictionaryAttr:$parameters
   );

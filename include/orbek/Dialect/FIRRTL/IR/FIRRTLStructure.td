@@ -12,6 +12,8 @@
 #ifndef ORBEK_DIALECT_FIRRTL_FIRRTLSTRUCTURE_TD
 #define ORBEK_DIALECT_FIRRTL_FIRRTLSTRUCTURE_TD
 
+include "orbek/HW/HWSymbolConstraints.td"
+
 //===----------------------------------------------------------------------===//
 // Circuit
 //===----------------------------------------------------------------------===//
@@ -69,7 +71,7 @@ def LayerOp : FIRRTLOp<"layer", [
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     LayerConventionAttrConstraint:$convention
   );
   let results = (outs);
@@ -158,7 +160,7 @@ def FModuleOp : FIRRTLModuleLikeOp<"module", [SingleBlock, NoTerminator]> {
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     ConventionAttrConstraint:$convention,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
@@ -202,7 +204,7 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     OptionalAttr<StrAttr>:$defname,
     ParamDeclArrayAttr:$parameters,
     ConventionAttrConstraint:$convention,
@@ -256,7 +258,7 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     StrAttr:$intrinsic,
     ParamDeclArrayAttr:$parameters,
     PortDirectionsAttr:$portDirections,
@@ -295,7 +297,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
   }];
 
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     UI32Attr:$numReadPorts,
     UI32Attr:$numWritePorts,
     UI32Attr:$numReadWritePorts,
@@ -339,7 +341,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
 class FIRRTLClassLikeOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLModuleLikeOp<mnemonic, traits # [ClassLike]> {
   let arguments = (ins
-    SymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portNames,
     PortAttrArray:$portTypes,
