@@ -75,8 +75,8 @@ void MemoryPortOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 void MemoryDebugPortOp::build(OpBuilder &builder, OperationState &result,
                               Type resultType, Value memory, StringRef name,
                               ArrayRef<Attribute> annotations) {
-  build(builder, result, resultType, memory, builder.getArrayAttr(annotations),
-        name);
+  build(builder, result, resultType, memory, name,
+        builder.getArrayAttr(annotations));
 }
 
 LogicalResult MemoryDebugPortOp::inferReturnTypes(

@@ -167,8 +167,8 @@ def MemoryDebugPortOp : CHIRRTLOp<"debugport", [
           : (!chirrtl.cmemory<uint<8>, 16>) -> !firrtl.probe<vector<uint<8>, 16>>
   }];
   let arguments = (ins CMemoryType:$memory,
-                       AnnotationArrayAttr:$annotations,
-                       StrAttr:$name);
+                       StrAttr:$name,
+                       AnnotationArrayAttr:$annotations);
   let results = (outs ReferenceType:$data);
   let assemblyFormat = [{
     $memory custom<MemoryPortAttrDict>(attr-dict, "getOperationName()") `:`
