@@ -14,8 +14,8 @@
 
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
-  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::chirrtl::CHIRRTLDialect, orbek::hw::HWDialect,
-                  orbek::om::OMDialect, orbek::sv::SVDialect,
+  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::chirrtl::CHIRRTLDialect,
+                  orbek::hw::HWDialect, orbek::om::OMDialect, orbek::sv::SVDialect,
                   orbek::seq::SeqDialect, orbek::test::FIRRTLTestDialect>();
 
   mlir::registerCanonicalizerPass();
