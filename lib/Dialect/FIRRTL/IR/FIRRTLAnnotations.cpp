@@ -17,13 +17,6 @@ using namespace mlir;
 using namespace orbek;
 using namespace orbek::firrtl;
 
-/// Whether the op is a `firrtl.mem`, whose ports carry annotations but no
-/// symbols. Recognised by name: the memory op belongs to the declarations,
-/// which the annotation model does not otherwise depend on.
-static bool isMemoryOp(Operation *op) {
-  return op->getName().getStringRef() == "firrtl.mem";
-}
-
 /// The op's annotation-like attribute `name` when it is an array, else null.
 static ArrayAttr getArrayAttrOf(Operation *op, StringRef name) {
   return dyn_cast_or_null<ArrayAttr>(op->getAttr(name));
@@ -459,6 +452,8 @@ void AnnoTarget::setAnnotations(AnnotationSet annotations) const {
   }
   if (auto module = llvm::dyn_cast<FModuleLike>(op))
     annotations.applyToPort(module, portNo);
+  else if (auto mem = llvm::dyn_cast<MemOp>(op))
+    annotations.applyToPort(mem, portNo);
   else
     annotations.applyToPortOf(op, portNo, op->getNumResults());
 }
@@ -476,7 +471,7 @@ Attribute AnnoTarget::getNLAReference(hw::InnerSymbolNamespace &ns) const {
     return getInnerRefTo(hw::InnerSymTarget(op), getNamespace);
   }
   // A memory port is named through the memory: its ports carry no symbols.
-  if (isMemoryOp(op))
+  if (llvm::isa<MemOp>(op))
     return getInnerRefTo(hw::InnerSymTarget(op), getNamespace);
   return getInnerRefTo(hw::InnerSymTarget(portNo, op), getNamespace);
 }

@@ -5,6 +5,7 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/HW/HWDialect.h"
 #include "orbek/OM/OMDialect.h"
@@ -13,8 +14,8 @@
 
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
-  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::hw::HWDialect,
-                  orbek::om::OMDialect, orbek::sv::SVDialect,
+  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::chirrtl::CHIRRTLDialect,
+                  orbek::hw::HWDialect, orbek::om::OMDialect, orbek::sv::SVDialect,
                   orbek::seq::SeqDialect, orbek::test::FIRRTLTestDialect>();
 
   mlir::registerCanonicalizerPass();
