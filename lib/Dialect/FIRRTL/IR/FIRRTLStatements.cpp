@@ -63,11 +63,20 @@ static ParseResult parseStatementRegion(OpAsmParser &parser, Region &region) {
 }
 
 ParseResult WhenOp::parse(OpAsmParser &parser, OperationState &result) {
+  // The condition's type is a uint of any width (the verifier checks the
+  // width), or an alias of one: the printer writes the type as it is, so an
+  // aliased condition that verifies must read back.
   OpAsmParser::UnresolvedOperand condition;
-  UIntType conditionType;
-  if (parser.parseOperand(condition) || parser.parseColon() ||
-      parser.parseType(conditionType))
+  Type conditionType;
+  if (parser.parseOperand(condition) || parser.parseColon())
     return failure();
+  SMLoc typeLoc = parser.getCurrentLocation();
+  if (parser.parseType(conditionType))
+    return failure();
+  if (!type_isa<UIntType>(conditionType))
+    return parser.emitError(typeLoc, "invalid kind of type specified: "
+                                     "expected firrtl.uint, but found ")
+           << conditionType;
 
   Region *thenRegion = result.addRegion();
   Region *elseRegion = result.addRegion();

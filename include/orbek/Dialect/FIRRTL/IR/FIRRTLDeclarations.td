@@ -185,8 +185,8 @@ def WireOp : ForceableDeclOp<"wire", (ins),
   }];
 
   let assemblyFormat = !strconcat(DeclSymAndKind, DeclForceableAndAttrs, [{
-    (`domains` `[` $domains^ `]`)? `:` type($result) (`,` type($ref)^)?
-    (`domains` `[` type($domains)^ `]`)?
+    (`domains` ` ` `[` $domains^ `]`)? `:` type($result) (`,` type($ref)^)?
+    (`domains` ` ` `[` type($domains)^ `]`)?
   }]);
 
   let builders = ForceableDeclBuilders<(ins),
@@ -258,8 +258,9 @@ class RegisterOp<string mnemonic, dag operands>
   }];
 }
 
-// The result and probe types after the operand types; any result type is
-// read, so that an unsuitable one gets the verifier's message.
+// The operands are read as one list and resolved against the operand types,
+// so that a wrong number of operands gets the resolver's message. Any
+// result type is read, so that an unsuitable one gets the verifier's.
 defvar RegisterResultTypes = [{
   `,` custom<AnyType>(type($result)) (`,` type($ref)^)?
 }];
@@ -273,7 +274,7 @@ def RegOp : RegisterOp<"reg", (ins AnyClockType:$clock)> {
       %r = firrtl.reg interesting_name %clk : !firrtl.clock, !firrtl.uint<8>
   }];
 
-  let assemblyFormat = !strconcat(DeclSymAndKind, [{ $clock }],
+  let assemblyFormat = !strconcat(DeclSymAndKind, [{ operands }],
       DeclForceableAndAttrs, [{ `:` type($clock) }], RegisterResultTypes);
 
   let builders = ForceableDeclBuilders<(ins "::mlir::Value":$clock), (ins),
@@ -291,7 +292,7 @@ def RegResetOp : RegisterOp<"regreset", (ins
   }];
 
   let assemblyFormat = !strconcat(DeclSymAndKind,
-      [{ $clock `,` $reset `,` $resetValue }], DeclForceableAndAttrs, [{
+      [{ operands }], DeclForceableAndAttrs, [{
     `:` type($clock) `,` custom<AnyType>(type($reset)) `,`
     custom<AnyType>(type($resetValue))
   }], RegisterResultTypes);
