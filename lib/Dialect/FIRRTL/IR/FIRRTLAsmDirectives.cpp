@@ -18,7 +18,9 @@ ParseResult orbek::firrtl::parseNameKind(OpAsmParser &parser,
 
 void orbek::firrtl::printNameKind(OpAsmPrinter &printer, Operation *,
                                   NameKindEnumAttr attr, ArrayRef<StringRef>) {
-  if (attr.getValue() != NameKindEnum::DroppableName)
+  // A missing kind (an op printed without verification) prints as the
+  // default.
+  if (attr && attr.getValue() != NameKindEnum::DroppableName)
     printer << ' ' << stringifyNameKindEnum(attr.getValue());
 }
 
