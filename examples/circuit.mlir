@@ -29,6 +29,22 @@ module {
       %sum = firrtl.add %pick, %data {name = "sum"} : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<9>
       %reset = firrtl.resetCast %valid {name = "reset"} : (!firrtl.uint<1>) -> !firrtl.asyncreset
     }
+    firrtl.module private @Declarations(in %clock: !firrtl.clock, in %reset: !firrtl.uint<1>, in %en: !firrtl.uint<1>, in %data: !firrtl.uint<8>) {
+      %c0_ui8 = firrtl.constant 0 : !firrtl.uint<8>
+      %count = firrtl.regreset interesting_name %clock, %reset, %c0_ui8 : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<8>, !firrtl.uint<8>
+      %sum = firrtl.add %count, %data {name = "sum"} : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<9>
+      firrtl.when %en : !firrtl.uint<1> {
+        %next = firrtl.node %sum : !firrtl.uint<9>
+        %staged, %staged_ref = firrtl.wire sym @staged forceable {annotations = [{class = "example.WireAnnotation"}]} : !firrtl.uint<9>, !firrtl.rwprobe<uint<9>>
+        firrtl.when %reset : !firrtl.uint<1> {
+          %held = firrtl.reg %clock : !firrtl.clock, !firrtl.uint<9>
+        } else {
+          %bypass = firrtl.wire interesting_name : !firrtl.uint<9>
+        }
+      }
+      %MACRO = firrtl.verbatim.wire "`MACRO" : () -> !firrtl.uint<1>
+      firrtl.skip
+    }
     firrtl.extmodule private @BlackBox<WIDTH: i32 = 8, NAME: none = "box">(in clock: !firrtl.clock, out "data-out": !firrtl.uint<8>) attributes {defname = "VendorBox", knownLayers = [@Verification]}
     firrtl.intmodule private @SizeOf<FORMAT: none = "bits">(in value: !firrtl.uint<8>, out size: !firrtl.uint<32>) attributes {intrinsic = "size_of"}
     firrtl.memmodule private @Memory(in addr: !firrtl.uint<4>, in en: !firrtl.uint<1>, in clk: !firrtl.clock, out data: !firrtl.uint<8>) attributes {dataWidth = 8 : ui32, depth = 16 : ui64, extraPorts = [], maskBits = 1 : ui32, numReadPorts = 1 : ui32, numReadWritePorts = 0 : ui32, numWritePorts = 0 : ui32, readLatency = 1 : ui32, ruw = #firrtl<ruwbehavior Old>, writeLatency = 1 : ui32}

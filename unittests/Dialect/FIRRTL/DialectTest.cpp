@@ -1,4 +1,5 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
+#include "mlir/AsmParser/AsmParser.h"
 #include "mlir/IR/MLIRContext.h"
 #include "gtest/gtest.h"
 
@@ -16,6 +17,22 @@ TEST(FIRRTLDialectTest, LoadsDependentDialects) {
   // Loading again yields the same object.
   EXPECT_EQ(context.getOrLoadDialect<firrtl::FIRRTLDialect>(),
             context.getLoadedDialect("firrtl"));
+}
+
+TEST(FIRRTLDialectTest, RegistersItsOps) {
+  MLIRContext context;
+  context.getOrLoadDialect<firrtl::FIRRTLDialect>();
+  // Declarations and statements are registered ops; a name of the namespace
+  // that no class registers is not.
+  for (StringRef name : {"firrtl.wire", "firrtl.node", "firrtl.reg",
+                         "firrtl.regreset", "firrtl.verbatim.wire",
+                         "firrtl.when", "firrtl.contract", "firrtl.skip"}) {
+    auto op = RegisteredOperationName::lookup(name, &context);
+    EXPECT_TRUE(op.has_value()) << name.str();
+  }
+  EXPECT_FALSE(RegisteredOperationName::lookup("firrtl.no_such_op", &context));
+  // The type hooks are wired.
+  EXPECT_TRUE(mlir::parseType("!firrtl.uint<8>", &context));
 }
 
 // A dialect in the "om" namespace whose own loading asks for firrtl, as an

@@ -184,4 +184,42 @@ TEST_F(ForceableTest, MakeNotForceable) {
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
+TEST_F(ForceableTest, ReplacementKeepsWhatCannotChange) {
+  // Read without verification: one op is marked forceable without a probe.
+  auto module = parseSourceString<ModuleOp>(R"mlir(
+    %c = "ifacetest.decl"() {name = "c"} : () -> !firrtl.const.uint<1>
+    %m = "ifacetest.decl"() {forceable, name = "m"} : () -> !firrtl.uint<8>
+    %u:2 = "ifacetest.decl"() {forceable, name = "u"} : () -> (!firrtl.uint<8>, !firrtl.rwprobe<uint<8>>)
+    "ifacetest.use"(%m, %u#1) : (!firrtl.uint<8>, !firrtl.rwprobe<uint<8>>) -> ()
+  )mlir", ParserConfig(&context, /*verifyAfterParse=*/false));
+  ASSERT_TRUE(module);
+  Block *body = module->getBody();
+  auto ops = llvm::map_to_vector(body->getOperations(),
+                                 [](Operation &op) { return &op; });
+  Operation *use = ops[3];
+
+  // A const type has no probe to add: the op stays as it is.
+  auto constDecl = cast<Forceable>(ops[0]);
+  EXPECT_EQ(firrtl::detail::replaceWithNewForceability(constDecl, true),
+            constDecl);
+  EXPECT_FALSE(constDecl.isForceable());
+  EXPECT_EQ(constDecl->getNumResults(), 1u);
+
+  // Marked forceable without its probe: dropping forceability keeps the
+  // data result and its uses.
+  auto marked = cast<Forceable>(ops[1]);
+  Forceable unmarked =
+      firrtl::detail::replaceWithNewForceability(marked, false);
+  ASSERT_TRUE(unmarked);
+  EXPECT_FALSE(unmarked.isForceable());
+  EXPECT_EQ(unmarked->getNumResults(), 1u);
+  EXPECT_EQ(use->getOperand(0), unmarked.getDataRaw());
+
+  // A probe that is still used is not dropped.
+  auto used = cast<Forceable>(ops[2]);
+  EXPECT_EQ(firrtl::detail::replaceWithNewForceability(used, false), used);
+  EXPECT_EQ(use->getOperand(1), used.getDataRef());
+  EXPECT_TRUE(succeeded(verify(*module)));
+}
+
 } // namespace

@@ -19,7 +19,9 @@ ParseResult orbek::firrtl::parseNameKind(OpAsmParser &parser,
 
 void orbek::firrtl::printNameKind(OpAsmPrinter &printer, Operation *,
                                   NameKindEnumAttr attr, ArrayRef<StringRef>) {
-  if (attr.getValue() != NameKindEnum::DroppableName)
+  // A missing kind (an op printed without verification) prints as the
+  // default.
+  if (attr && attr.getValue() != NameKindEnum::DroppableName)
     printer << ' ' << stringifyNameKindEnum(attr.getValue());
 }
 
@@ -32,6 +34,32 @@ ParseResult orbek::firrtl::parseFIRRTLImplicitSSAName(OpAsmParser &parser,
     return failure();
   (void)orbek::inferImplicitSSAName(parser, attrs);
   return success();
+}
+
+void orbek::firrtl::printFIRRTLImplicitSSAName(OpAsmPrinter &printer,
+                                               Operation *op,
+                                               DictionaryAttr attrs) {
+  SmallVector<StringRef, 4> elides = {"inner_sym", "forceable"};
+  orbek::elideImplicitSSAName(printer, op, attrs, elides);
+  printElideAnnotations(printer, op, attrs, elides);
+}
+
+void orbek::firrtl::printElideAnnotations(OpAsmPrinter &printer, Operation *op,
+                                          DictionaryAttr,
+                                          ArrayRef<StringRef> elides) {
+  SmallVector<StringRef, 8> elided(elides);
+  // Inherent when the op keeps `annotations` in its properties, discardable
+  // otherwise.
+  Attribute annotations;
+  if (std::optional<Attribute> inherent = op->getInherentAttr("annotations"))
+    annotations = *inherent;
+  else
+    annotations = op->getDiscardableAttr("annotations");
+  if (auto array = dyn_cast_or_null<ArrayAttr>(annotations); array &&
+                                                             array.empty())
+    elided.push_back("annotations");
+  elided.push_back("nameKind");
+  printer.printOptionalAttrDict(op->getAttrDictionary().getValue(), elided);
 }
 
 ParseResult orbek::firrtl::parseOptionalCheckedAttrDict(OpAsmParser &parser,

@@ -54,13 +54,26 @@ Forceable firrtl::detail::replaceWithNewForceability(Forceable op,
   if (op.isForceable() == forceable)
     return op;
 
+  // The probe result is judged by what the op has, not by its attribute, so
+  // that an op whose attribute and results disagree is mended rather than
+  // losing its data result.
+  bool hasRef = static_cast<bool>(op.getDataRef());
   SmallVector<Type> resultTypes(op->getResultTypes());
   NamedAttrList attributes(op->getAttrDictionary());
   if (forceable) {
-    resultTypes.push_back(getForceableResultType(true, op.getDataType()));
+    RefType refType = getForceableResultType(true, op.getDataType());
+    // A type that cannot be forced has no probe to add.
+    if (!refType)
+      return op;
+    if (!hasRef)
+      resultTypes.push_back(refType);
     attributes.set("forceable", UnitAttr::get(op->getContext()));
   } else {
-    resultTypes.pop_back();
+    // A probe that is still used cannot be dropped.
+    if (hasRef && !op.getDataRef().use_empty())
+      return op;
+    if (hasRef)
+      resultTypes.pop_back();
     while (attributes.erase("forceable"))
       ;
   }
@@ -75,8 +88,9 @@ Forceable firrtl::detail::replaceWithNewForceability(Forceable op,
                        op->getSuccessors());
   Operation *replacement = rewriter->create(state);
 
-  // Without the probe result the old one is dropped; it has no uses.
-  unsigned numKept = forceable ? op->getNumResults() : op->getNumResults() - 1;
+  // A dropped probe result has no uses left to move.
+  unsigned numKept =
+      std::min(op->getNumResults(), replacement->getNumResults());
   for (unsigned i = 0; i != numKept; ++i)
     rewriter->replaceAllUsesWith(op->getResult(i), replacement->getResult(i));
   rewriter->eraseOp(op);
@@ -84,4 +98,15 @@ Forceable firrtl::detail::replaceWithNewForceability(Forceable op,
   // that stays valid: just after its replacement.
   rewriter->setInsertionPointAfter(replacement);
   return cast<Forceable>(replacement);
+}
+
+void firrtl::detail::forceableAsmResultNames(Forceable op, StringRef name,
+                                             OpAsmSetValueNameFn setNameFn) {
+  if (name.empty())
+    return;
+  if (Value data = op.getDataRaw())
+    setNameFn(data, name);
+  if (op.isForceable())
+    if (Value ref = op.getDataRef())
+      setNameFn(ref, (name + "_ref").str());
 }

@@ -30,6 +30,19 @@ void printNameKind(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 mlir::ParseResult parseFIRRTLImplicitSSAName(mlir::OpAsmParser &parser,
                                              mlir::NamedAttrList &attrs);
 
+/// Prints the attribute dictionary of a forceable declaration: without
+/// `inner_sym` and `forceable` (printed as keywords), without `name` when
+/// the result's SSA name gives it back, then as `printElideAnnotations`.
+void printFIRRTLImplicitSSAName(mlir::OpAsmPrinter &printer,
+                                mlir::Operation *op, mlir::DictionaryAttr attrs);
+
+/// Prints the op's whole attribute dictionary, inherent attributes included,
+/// without the names in `elides`, without `nameKind` and without an empty
+/// `annotations` array. `attrs` is not read.
+void printElideAnnotations(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                           mlir::DictionaryAttr attrs,
+                           llvm::ArrayRef<llvm::StringRef> elides);
+
 /// An optional attribute dictionary, introduced by the `attributes` keyword
 /// when `withKeyword` is set. Its entries that name inherent attributes of
 /// the op being parsed are checked against their constraints and reported at

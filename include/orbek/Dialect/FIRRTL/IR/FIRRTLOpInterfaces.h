@@ -161,10 +161,16 @@ RefType getForceableResultType(bool forceable, mlir::Type type);
 llvm::LogicalResult verifyForceableOp(Forceable op);
 
 /// Rebuilds `op` with or without its read-write probe result and returns the
-/// op in its place (`op` itself when nothing changes). Without a rewriter the
-/// op is rebuilt through one that notifies nobody.
+/// op in its place (`op` itself when nothing changes, or when the data type
+/// cannot be forced). Without a rewriter the op is rebuilt through one that
+/// notifies nobody.
 Forceable replaceWithNewForceability(Forceable op, bool forceable,
                                      mlir::PatternRewriter *rewriter = nullptr);
+
+/// Suggests `name` for the data result of a forceable declaration and
+/// `name` + "_ref" for its probe result; nothing when `name` is empty.
+void forceableAsmResultNames(Forceable op, llvm::StringRef name,
+                             mlir::OpAsmSetValueNameFn setNameFn);
 
 } // namespace detail
 
