@@ -360,3 +360,34 @@ firrtl.module @M() {
   %0 = firrtl.invalidvalue
 }
 }
+
+// -----
+
+// A builtin integer attribute holds at most 2^24 - 1 bits: a wider constant
+// is rejected before its literal is extended to the width.
+firrtl.circuit "M" {
+firrtl.module @M() {
+  // expected-error @below {{constant of 2147483647 bits is wider than an integer attribute can hold (at most 16777215 bits)}}
+  %0 = firrtl.constant 1 : !firrtl.uint<2147483647>
+  %1 = firrtl.constant 1 : !firrtl.uint<2147483647>
+}
+}
+
+// -----
+
+firrtl.circuit "M" {
+firrtl.module @M() {
+  // expected-error @below {{constant of 16777216 bits is wider than an integer attribute can hold (at most 16777215 bits)}}
+  %0 = firrtl.constant -1 : !firrtl.sint<16777216>
+}
+}
+
+// -----
+
+// The verifier tells the limit too, ahead of the width comparison.
+firrtl.circuit "M" {
+firrtl.module @M() {
+  // expected-error @below {{'firrtl.constant' op constant of 2147483647 bits is wider than an integer attribute can hold (at most 16777215 bits)}}
+  %0 = "firrtl.constant"() <{value = 1 : ui8}> : () -> !firrtl.uint<2147483647>
+}
+}

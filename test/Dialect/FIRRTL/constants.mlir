@@ -54,10 +54,12 @@ firrtl.module @Constants() {
   // CHECK: %c42_ui8_1 = firrtl.constant 42 : !firrtl.const.uint<8> {tag = "x"}
   %13 = firrtl.constant 42 : !firrtl.const.uint<8> {tag = "x"}
 
-  // A constant of an alias type (only the generic form takes one) is named
-  // like the type the alias names.
-  // CHECK: %c7_ui8 = firrtl.constant 7 : !firrtl.alias<Byte, uint<8>>
-  %14 = "firrtl.constant"() <{value = 7 : ui8}> : () -> !firrtl.alias<Byte, uint<8>>
+  // A constant of an alias type (only the generic form takes one) prints in
+  // the generic form, keeping the alias, and is named like the type the
+  // alias names.
+  // CHECK: %c7_ui8 = "firrtl.constant"() <{value = 7 : ui8}> {tag} : () -> !firrtl.alias<Byte, uint<8>>
+  // GENERIC: "firrtl.constant"() <{value = 7 : ui8}> {tag} : () -> !firrtl.alias<Byte, uint<8>>
+  %14 = "firrtl.constant"() <{value = 7 : ui8}> {tag} : () -> !firrtl.alias<Byte, uint<8>>
 
   // CHECK: %c1_clock = firrtl.specialconstant 1 : !firrtl.clock
   // GENERIC: "firrtl.specialconstant"() <{value = true}> : () -> !firrtl.clock

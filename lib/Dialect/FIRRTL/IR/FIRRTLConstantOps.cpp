@@ -6,8 +6,11 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLValueQueries.h"
+
+#include "FIRRTLOpBuilders.h"
 
 #include "llvm/ADT/SmallString.h"
 
@@ -15,13 +18,36 @@ using namespace mlir;
 using namespace orbek::firrtl;
 
 /// An integer attribute holding `value` in the builtin integer type of its
-/// width, signed or unsigned as asked.
-static IntegerAttr getIntAttr(MLIRContext *context, const APInt &value,
+/// width, signed or unsigned as asked. The width must fit an integer
+/// attribute.
+static IntegerAttr makeIntAttr(MLIRContext *context, const APInt &value,
                               bool isSigned) {
   auto type = IntegerType::get(context, value.getBitWidth(),
                                isSigned ? IntegerType::Signed
                                         : IntegerType::Unsigned);
   return IntegerAttr::get(type, value);
+}
+
+/// Reports a constant of `width` bits, more than an integer attribute holds.
+static InFlightDiagnostic &&reportTooWide(InFlightDiagnostic &&diag,
+                                          int64_t width) {
+  return std::move(diag << "constant of " << width
+                        << " bits is wider than an integer attribute can hold "
+                           "(at most "
+                        << kMaxIntAttrWidth << " bits)");
+}
+
+/// The integer attribute of a constant built from C++. A value too wide for
+/// one is a misuse by the caller: an integer type of that width would be cut
+/// to the bits its width field holds, so the build stops instead.
+static IntegerAttr getBuiltIntAttr(OperationState &state, const APInt &value,
+                                   bool isSigned) {
+  if (!fitsIntAttr(value.getBitWidth())) {
+    reportTooWide(mlir::emitError(state.location), value.getBitWidth());
+    llvm::report_fatal_error("firrtl.constant too wide for an integer "
+                             "attribute.");
+  }
+  return makeIntAttr(state.getContext(), value, isSigned);
 }
 
 /// The integer literal that starts a constant's text; `loc` is where it
@@ -54,14 +80,57 @@ static ParseResult parseConstantType(OpAsmParser &parser,
 void ConstantOp::build(OpBuilder &builder, OperationState &result,
                        IntType type, const APInt &value) {
   build(builder, result, type,
-        getIntAttr(builder.getContext(), value, isa<SIntType>(type)));
+        getBuiltIntAttr(result, value, isa<SIntType>(type)));
 }
 
 void ConstantOp::build(OpBuilder &builder, OperationState &result,
                        const APSInt &value) {
+  IntegerAttr attr = getBuiltIntAttr(result, value, value.isSigned());
   auto type = IntType::get(builder.getContext(), value.isSigned(),
                            value.getBitWidth());
-  build(builder, result, type, IntegerAttr::get(builder.getContext(), value));
+  build(builder, result, type, attr);
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &result, Type type,
+                       APSInt value) {
+  build(builder, result, type,
+        getBuiltIntAttr(result, value, value.isSigned()));
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &result,
+                       TypeRange types, APSInt value) {
+  build(builder, result, types,
+        getBuiltIntAttr(result, value, value.isSigned()));
+}
+
+/// Gives the constant being built in `state` the type of its `value`, the
+/// result type of the builders that take no type.
+static void addValueType(OperationState &state, Attribute value) {
+  auto typed = dyn_cast_or_null<TypedAttr>(value);
+  if (!typed) {
+    mlir::emitError(state.location)
+        << "'" << state.name << "' op requires attribute 'value'";
+    llvm::report_fatal_error("Failed to infer result type(s).");
+  }
+  state.addTypes(typed.getType());
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &result,
+                       ValueRange operands,
+                       ArrayRef<NamedAttribute> attributes) {
+  impl::buildFromAttributeList<Properties>(result, operands, attributes,
+                                           /*numRegions=*/0,
+                                           &setPropertiesFromAttr);
+  addValueType(result, result.getOrAddProperties<Properties>().value);
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &result,
+                       ValueRange operands, const Properties &properties,
+                       ArrayRef<NamedAttribute> discardableAttributes) {
+  result.addOperands(operands);
+  result.useProperties(const_cast<Properties &>(properties));
+  result.addAttributes(discardableAttributes);
+  addValueType(result, properties.value);
 }
 
 ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
@@ -76,9 +145,15 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
       parseConstantType(parser, result, type))
     return failure();
 
+  // Both widths are tested before the literal is extended: extending it to
+  // 2^31 - 1 bits would take 256 MiB for a constant that cannot be stored.
+  int32_t width = type.getWidthOrSentinel();
+  int64_t storedWidth = width >= 0 ? width : value.getBitWidth();
+  if (!fitsIntAttr(storedWidth))
+    return reportTooWide(parser.emitError(loc), storedWidth);
+
   // Fit the literal to a known width. A literal fits when its bit pattern
   // does, whatever the sign of the type: 3 is the sint<2> -1.
-  int32_t width = type.getWidthOrSentinel();
   if (width >= 0) {
     auto resultWidth = static_cast<unsigned>(width);
     if (resultWidth > value.getBitWidth()) {
@@ -94,8 +169,19 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   }
 
   properties.value =
-      getIntAttr(parser.getContext(), value, isa<SIntType>(type));
+      makeIntAttr(parser.getContext(), value, isa<SIntType>(type));
   return success();
+}
+
+OperationName::PrintAssemblyFn ConstantOp::getPrintAssemblyFn() {
+  // The custom syntax names only a plain sint or uint type: a constant of an
+  // alias type prints in the generic form, which keeps the alias.
+  return [](Operation *op, OpAsmPrinter &p, StringRef defaultDialect) {
+    if (!isa<IntType>(op->getResult(0).getType()))
+      return p.printGenericOp(op);
+    OpState::printOpName(op, p, defaultDialect);
+    cast<ConstantOp>(op).print(p);
+  };
 }
 
 void ConstantOp::print(OpAsmPrinter &p) {
@@ -108,7 +194,16 @@ void ConstantOp::print(OpAsmPrinter &p) {
 
 LogicalResult ConstantOp::verify() {
   int32_t width = getType().get().getWidthOrSentinel();
+  if (width != -1 && !fitsIntAttr(width))
+    return reportTooWide(emitOpError(), width);
+
+  // An attribute whose value is wider than its type says was made with an
+  // integer type cut to the bits its width field holds.
   IntegerAttr attr = getValueAttr();
+  auto attrType = dyn_cast<IntegerType>(attr.getType());
+  if (attrType && attrType.getWidth() != attr.getValue().getBitWidth())
+    return reportTooWide(emitOpError(), attr.getValue().getBitWidth());
+
   if (width != -1 && attr.getValue().getBitWidth() != unsigned(width))
     return emitError("firrtl.constant attribute bitwidth doesn't match return "
                      "type");
@@ -116,7 +211,6 @@ LogicalResult ConstantOp::verify() {
   // An attribute that is not of a builtin integer type (an index) has no
   // signedness, so it matches neither kind.
   bool isSigned = type_isa<SIntType>(getType());
-  auto attrType = dyn_cast<IntegerType>(attr.getType());
   if (!attrType || attrType.isSignless() || attrType.isSigned() != isSigned)
     return emitError("firrtl.constant attribute has wrong sign");
   return success();
@@ -233,6 +327,20 @@ Attribute AggregateConstantOp::getAttributeFromFieldID(uint64_t fieldID) {
   return ::orbek::firrtl::getAttributeFromFieldID(getFieldsAttr(), getType(),
                                                   fieldID);
 }
+
+//===----------------------------------------------------------------------===//
+// Folds
+//===----------------------------------------------------------------------===//
+
+// MLIR's folders read the value of a constant-like op through its fold, and
+// unify or move constants by the value read; each constant folds to exactly
+// the attribute it holds.
+
+OpFoldResult ConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
+
+OpFoldResult SpecialConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
+
+OpFoldResult AggregateConstantOp::fold(FoldAdaptor) { return getFieldsAttr(); }
 
 //===----------------------------------------------------------------------===//
 // firrtl.invalidvalue

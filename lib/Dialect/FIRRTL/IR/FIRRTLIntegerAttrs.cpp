@@ -8,6 +8,9 @@ using namespace mlir;
 using namespace orbek::firrtl;
 
 IntegerAttr orbek::firrtl::getIntAttr(Type type, const APInt &value) {
+  // A wider integer type would be cut to the bits its width field holds.
+  if (!fitsIntAttr(value.getBitWidth()))
+    return {};
   auto signedness = isa<SIntType>(type_cast<IntType>(type))
                         ? IntegerType::Signed
                         : IntegerType::Unsigned;
@@ -22,10 +25,19 @@ static unsigned getAttrWidth(Type type) {
   return std::abs(type_cast<IntType>(type).getWidthOrSentinel());
 }
 
+// The width is tested before the value is made: an APInt of a width near
+// 2^31 bits takes 256 MiB.
+
 IntegerAttr orbek::firrtl::getIntZerosAttr(Type type) {
-  return getIntAttr(type, APInt(getAttrWidth(type), 0));
+  unsigned width = getAttrWidth(type);
+  if (!fitsIntAttr(width))
+    return {};
+  return getIntAttr(type, APInt(width, 0));
 }
 
 IntegerAttr orbek::firrtl::getIntOnesAttr(Type type) {
-  return getIntAttr(type, APInt::getAllOnes(getAttrWidth(type)));
+  unsigned width = getAttrWidth(type);
+  if (!fitsIntAttr(width))
+    return {};
+  return getIntAttr(type, APInt::getAllOnes(width));
 }

@@ -11,4 +11,6 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
+#include "FIRRTLOpBuilders.h"
+
 #endif // ORBEK_LIB_DIALECT_FIRRTL_FIRRTLOPDEFS_H

@@ -38,16 +38,38 @@ def ConstantOp : FIRRTLOp<"constant", [
   let arguments = (ins APSIntAttr:$value);
   let results = (outs AnyIntType:$result);
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The bits of `value`, taken at their own width, as a constant of `type`.
     OpBuilder<(ins "::orbek::firrtl::IntType":$type,
                    "const ::llvm::APInt &":$value)>,
     // A non-const constant as wide and as signed as `value`.
     OpBuilder<(ins "const ::llvm::APSInt &":$value)>,
+    // `value` as a constant of `type`. These replace the generated builders
+    // of the same arguments, which would cut a value too wide for an integer
+    // attribute to the bits its type's width field holds.
+    OpBuilder<(ins "::mlir::Type":$type, "::llvm::APSInt":$value)>,
+    OpBuilder<(ins "::mlir::TypeRange":$types, "::llvm::APSInt":$value)>,
+    // The result type is the type of `value`. These replace the generated
+    // builders, which fail on a missing `value` or one of the wrong kind
+    // without a diagnostic.
+    OpBuilder<(ins "::mlir::ValueRange":$operands,
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:
+                       $attributes)>,
+    OpBuilder<(ins "::mlir::ValueRange":$operands,
+                   "const Properties &":$properties,
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:
+                       $discardableAttributes)>,
   ];
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let hasFolder = 1;
+
+  let extraClassDeclaration = [{
+    /// Prints the custom syntax, or the generic form when the result type
+    /// is an alias, which that syntax cannot name.
+    static ::mlir::OperationName::PrintAssemblyFn getPrintAssemblyFn();
+  }];
 }
 
 def SpecialConstantOp : FIRRTLOp<"specialconstant", [
@@ -62,6 +84,7 @@ def SpecialConstantOp : FIRRTLOp<"specialconstant", [
   let results = (outs SpecialConstantType:$result);
 
   let hasCustomAssemblyFormat = 1;
+  let hasFolder = 1;
 }
 
 def AggregateConstantOp : FIRRTLOp<"aggregateconstant", [
@@ -80,6 +103,7 @@ def AggregateConstantOp : FIRRTLOp<"aggregateconstant", [
 
   let assemblyFormat = "$fields attr-dict `:` type($result)";
   let hasVerifier = 1;
+  let hasFolder = 1;
 
   let extraClassDeclaration = [{
     /// The part of `fields` that holds field `fieldID` of the result type:
