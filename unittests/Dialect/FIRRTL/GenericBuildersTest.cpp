@@ -10,6 +10,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTLDialect.h"
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -33,7 +35,7 @@ protected:
   }
 
   MLIRContext *loadContext() {
-    context.loadDialect<FIRRTLDialect>();
+    context.loadDialect<FIRRTLDialect, orbek::chirrtl::CHIRRTLDialect>();
     return &context;
   }
 
@@ -90,6 +92,39 @@ TEST_F(GenericBuildersDeathTest, WrongKindOfAttributeStops) {
        [&] {
          SimulationOp::create(builder, loc, TypeRange{}, ValueRange{},
                               {named("moduleName", text)});
+       }},
+      // Ops with builders of their own keep the checked ones.
+      {"instance", "moduleName",
+       [&] {
+         InstanceOp::create(builder, loc, TypeRange{}, ValueRange{},
+                            {named("moduleName", text)});
+       }},
+      {"option case", "sym_name",
+       [&] {
+         OptionCaseOp::create(builder, loc, TypeRange{}, ValueRange{},
+                              {named("sym_name", builder.getUnitAttr())});
+       }},
+      {"bundle access", "fieldIndex",
+       [&] {
+         SubfieldOp::create(builder, loc, TypeRange{type("!firrtl.uint<1>")},
+                            ValueRange{valueOf("!firrtl.bundle<a: uint<1>>")},
+                            {named("fieldIndex", text)});
+       }},
+      {"declaration", "name",
+       [&] {
+         WireOp::create(builder, loc, TypeRange{uint8}, ValueRange{},
+                        {named("name", builder.getUnitAttr())});
+       }},
+      {"memory", "depth",
+       [&] {
+         MemOp::create(builder, loc, TypeRange{}, ValueRange{},
+                       {named("depth", text)});
+       }},
+      {"behavioral memory", "name",
+       [&] {
+         orbek::chirrtl::CombMemOp::create(
+             builder, loc, TypeRange{type("!chirrtl.cmemory<uint<8>, 4>")},
+             ValueRange{}, {named("name", builder.getUnitAttr())});
        }},
       {"vector access", "index",
        [&] {

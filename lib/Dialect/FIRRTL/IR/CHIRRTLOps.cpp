@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
+#include "FIRRTLOpBuilders.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLValueOpSupport.h"
 #include "orbek/Support/ImplicitSSAName.h"

@@ -11,6 +11,7 @@
 
 include "orbek/Dialect/FIRRTL/IR/CHIRRTLTypes.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLConstraints.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLOpBuilders.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.td"
 include "orbek/HW/InnerSymbolTable.td"
 
@@ -19,7 +20,7 @@ include "mlir/IR/OpBase.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 
 class CHIRRTLOp<string mnemonic, list<Trait> traits = []>
-    : Op<CHIRRTLDialect, mnemonic, traits>;
+    : OpWithAttrListBuilders<CHIRRTLDialect, mnemonic, traits>;
 
 // A memory port's direction, a signless 32-bit integer restricted to the
 // cases of `MemDirAttr`.
@@ -64,7 +65,7 @@ def CombMemOp : CHIRRTLMemoryOp<"combmem"> {
     `` custom<CHIRRTLOp>(attr-dict, "getOperationName()") `:`
     custom<AnyType>(type($result))
   }];
-  let builders = [
+  let builders = attrListBuilders # [
     // A memory of `numElements` words of `elementType`, with an inner symbol
     // when `innerSym` is given.
     OpBuilder<(ins "::orbek::firrtl::FIRRTLBaseType":$elementType,
@@ -87,7 +88,7 @@ def SeqMemOp : CHIRRTLMemoryOp<"seqmem"> {
     custom<CHIRRTLOp>(attr-dict, "getOperationName()") `:`
     custom<AnyType>(type($result))
   }];
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::orbek::firrtl::FIRRTLBaseType":$elementType,
                    "uint64_t":$numElements,
                    "::orbek::firrtl::RUWBehavior":$ruw,
@@ -127,7 +128,7 @@ def MemoryPortOp : CHIRRTLOp<"memoryport", [
     functional-type(operands, results)
   }];
   let hasVerifier = 1;
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::Type":$dataType, "::mlir::Value":$memory,
                    "::orbek::firrtl::MemDirAttr":$direction,
                    CArg<"::llvm::StringRef", "{}">:$name,
@@ -174,7 +175,7 @@ def MemoryDebugPortOp : CHIRRTLOp<"debugport", [
     $memory custom<MemoryPortAttrDict>(attr-dict, "getOperationName()") `:`
     functional-type(operands, results)
   }];
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::Type":$resultType, "::mlir::Value":$memory,
                    CArg<"::llvm::StringRef", "{}">:$name,
                    CArg<"::llvm::ArrayRef<::mlir::Attribute>", "{}">:

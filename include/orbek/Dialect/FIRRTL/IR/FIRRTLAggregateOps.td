@@ -83,7 +83,7 @@ class SubfieldLikeOp<string mnemonic, Type inputType, Type resultType>
   let arguments = (ins inputType:$input, I32Attr:$fieldIndex);
   let results = (outs resultType:$result);
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The field named `fieldName`, which must be a field of the bundle.
     OpBuilder<(ins "::mlir::Value":$input, "::llvm::StringRef":$fieldName)>,
   ];
@@ -245,7 +245,7 @@ def FEnumCreateOp : FIRRTLOp<"enumcreate"> {
   let arguments = (ins I32Attr:$fieldIndex, BaseType:$input);
   let results = (outs AnyEnumType:$result);
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The variant named `fieldName`, which must be a variant of `type`.
     OpBuilder<(ins "::orbek::firrtl::FEnumType":$type,
                    "::llvm::StringRef":$fieldName, "::mlir::Value":$input)>,
@@ -261,7 +261,7 @@ class EnumVariantOp<string mnemonic, Type resultType> : AccessOp<mnemonic> {
   let arguments = (ins AnyEnumType:$input, I32Attr:$fieldIndex);
   let results = (outs resultType:$result);
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The variant named `fieldName` of the enum type of `input`.
     OpBuilder<(ins "::mlir::Value":$input, "::llvm::StringRef":$fieldName)>,
   ];

@@ -189,7 +189,7 @@ def WireOp : ForceableDeclOp<"wire", (ins),
     (`domains` ` ` `[` type($domains)^ `]`)?
   }]);
 
-  let builders = ForceableDeclBuilders<(ins),
+  let builders = attrListBuilders # ForceableDeclBuilders<(ins),
       (ins "::mlir::ValueRange":$domains), "domains", "", ", domains",
       (ins CArg<"::mlir::ValueRange", "{}">:$domains)>.builders;
 
@@ -219,7 +219,7 @@ def NodeOp : ForceableDeclOp<"node", (ins PassiveType:$input), (ins),
 
   // The generated builders take the inner symbol as an attribute; these
   // take it by name.
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::Value":$input, "::llvm::StringRef":$name,
                    "::orbek::firrtl::NameKindEnum":$nameKind,
                    "::mlir::ArrayAttr":$annotations,
@@ -277,7 +277,7 @@ def RegOp : RegisterOp<"reg", (ins AnyClockType:$clock)> {
   let assemblyFormat = !strconcat(DeclSymAndKind, [{ operands }],
       DeclForceableAndAttrs, [{ `:` type($clock) }], RegisterResultTypes);
 
-  let builders = ForceableDeclBuilders<(ins "::mlir::Value":$clock), (ins),
+  let builders = attrListBuilders # ForceableDeclBuilders<(ins "::mlir::Value":$clock), (ins),
       "clock", "clock, ", "", (ins)>.builders;
 }
 
@@ -297,7 +297,7 @@ def RegResetOp : RegisterOp<"regreset", (ins
     custom<AnyType>(type($resetValue))
   }], RegisterResultTypes);
 
-  let builders = ForceableDeclBuilders<
+  let builders = attrListBuilders # ForceableDeclBuilders<
       (ins "::mlir::Value":$clock, "::mlir::Value":$reset,
            "::mlir::Value":$resetValue), (ins),
       "::mlir::ValueRange{clock, reset, resetValue}",
@@ -332,7 +332,7 @@ def VerbatimWireOp : FIRRTLOp<"verbatim.wire", [
     attr-dict
   }];
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::Type":$result, "const ::llvm::Twine &":$text,
                    "::mlir::ValueRange":$substitutions,
                    "::llvm::ArrayRef<::mlir::Attribute>":$symbols),

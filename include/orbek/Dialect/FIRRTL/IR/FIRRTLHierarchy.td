@@ -93,7 +93,7 @@ def InstanceOp : FIRRTLInstanceLikeOp<"instance", [
     OptionalAttr<InnerSymAttrConstraint>:$inner_sym
   );
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The plain form. Empty `domainInfo` or `portAnnotations` stand for one
     // empty array per port.
     OpBuilder<(ins "::mlir::TypeRange":$resultTypes,
@@ -190,7 +190,7 @@ def InstanceChoiceOp : FIRRTLInstanceLikeOp<"instance_choice", [
     OptionalAttr<FlatSymbolRefAttr>:$instance_macro
   );
 
-  let builders = [
+  let builders = attrListBuilders # [
     // The ports come from the default module; each case pairs an option case
     // with the module it selects.
     OpBuilder<(ins "::orbek::firrtl::FModuleLike":$defaultModule,
@@ -253,7 +253,7 @@ def ObjectOp : FIRRTLOp<"object", [
   let arguments = (ins StrAttr:$name);
   let results = (outs PropClassType:$result);
 
-  let builders = [
+  let builders = attrListBuilders # [
     // An object of `classOp`, typed by the class's ports.
     OpBuilder<(ins "::orbek::firrtl::ClassLike":$classOp,
                    "::llvm::StringRef":$name)>
@@ -318,7 +318,7 @@ def OptionCaseOp : FIRRTLOp<"option_case", [
   );
   let results = (outs);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::llvm::StringRef":$sym_name), [{
       build($_builder, $_state, sym_name, ::mlir::FlatSymbolRefAttr());
     }]>

@@ -9,11 +9,7 @@
 #ifndef ORBEK_DIALECT_FIRRTL_FIRRTLMEMORIES_TD
 #define ORBEK_DIALECT_FIRRTL_FIRRTLMEMORIES_TD
 
-// The declaration parent list: the ops in whose bodies declarations may
-// stand. Statement ops that hold declarations join it as they are added.
-defvar MemParents = ["FModuleOp", "::orbek::sv::IfDefOp"];
-
-def MemOp : FIRRTLOp<"mem", [ParentOneOf<MemParents>,
+def MemOp : FIRRTLOp<"mem", [ParentOneOf<DeclarationParents>,
     DeclareOpInterfaceMethods<CombDataFlow>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
     InnerSymbolOpInterface, FNamableOp]> {

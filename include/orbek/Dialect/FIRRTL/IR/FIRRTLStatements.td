@@ -34,7 +34,7 @@ def WhenOp : FIRRTLOp<"when", [
   let regions = (region SizedRegion<1>:$thenRegion, AnyRegion:$elseRegion);
 
   let skipDefaultBuilders = 1;
-  let builders = [
+  let builders = attrListBuilders # [
     // The callables fill the new blocks before the op exists; the builder's
     // insertion point is restored afterwards.
     OpBuilder<(ins "::mlir::Value":$condition, "bool":$withElseRegion,

@@ -41,7 +41,7 @@ def CircuitOp : FIRRTLOp<"circuit", [
   let regions = (region SizedRegion<1>:$body);
 
   let skipDefaultBuilders = 1;
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    CArg<"::mlir::ArrayAttr", "::mlir::ArrayAttr()">:
                        $annotations)>
@@ -174,7 +174,7 @@ def FModuleOp : FIRRTLModuleLikeOp<"module", [SingleBlock, NoTerminator]> {
   );
   let regions = (region SizedRegion<1>:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::orbek::firrtl::ConventionAttr":$convention,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports,
@@ -222,7 +222,7 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
   );
   let regions = (region AnyRegion:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::orbek::firrtl::ConventionAttr":$convention,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports,
@@ -273,7 +273,7 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
   );
   let regions = (region AnyRegion:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports,
                    CArg<"::llvm::StringRef", "::llvm::StringRef()">:
@@ -321,7 +321,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
   );
   let regions = (region AnyRegion:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports,
                    "uint32_t":$numReadPorts, "uint32_t":$numWritePorts,
@@ -377,7 +377,7 @@ def ClassOp : FIRRTLClassLikeOp<"class", [SingleBlock, NoTerminator]> {
 
   let regions = (region SizedRegion<1>:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports)>,
     // A class with an input port `f_in` and an output port `f` per field,
@@ -406,7 +406,7 @@ def ExtClassOp : FIRRTLClassLikeOp<"extclass"> {
 
   let regions = (region AnyRegion:$body);
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::llvm::ArrayRef<::orbek::firrtl::PortInfo>":$ports)>
   ];
