@@ -180,7 +180,8 @@ public:
   FIRRTLBaseType getMaskType() const;
   /// The type with every width made uninferred.
   FIRRTLBaseType getWidthlessType() const;
-  /// The bit width; -1 when uninferred, -2 for bundles and vectors.
+  /// The bit width; -1 when uninferred, -2 for bundles and vectors and for
+  /// an enum wider than a 32-bit width can hold.
   int32_t getBitWidthOrSentinel() const;
 
   static bool classof(mlir::Type type);
@@ -314,7 +315,8 @@ FIRRTLBaseType getPassiveType(mlir::Type type);
 /// Whether values of `type` carry no bits.
 bool hasZeroBitWidth(FIRRTLType type);
 /// The bit width of a base type, when it has one. A flipped field of the
-/// outermost bundle counts only with `ignoreFlip`.
+/// outermost bundle counts only with `ignoreFlip`. An alias has no width of
+/// its own, and neither has a type wider than a signed 64-bit number counts.
 std::optional<int64_t> getBitWidth(FIRRTLBaseType type,
                                    bool ignoreFlip = false);
 
