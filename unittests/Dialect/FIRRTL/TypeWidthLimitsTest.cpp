@@ -207,6 +207,24 @@ TEST_F(TypeWidthLimitsTest, BitWidthsThatDoNotFit) {
   }
 }
 
+// A width too large to count is no width, but not a zero width.
+TEST_F(TypeWidthLimitsTest, ZeroWidthsAtTheLimits) {
+  const std::pair<const char *, bool> cases[] = {
+      {"enum<a: vector<uint<8>, 2305843009213693952>>", false},
+      {"enum<a: vector<uint<1>, 9223372036854775807>, b>", false},
+      {"vector<uint<0>, 18446744073709551614>", true},
+      {"vector<vector<uint<8>, 2305843009213693952>, 0>", true},
+      {"bundle<a: vector<uint<2>, 2305843009213693952>, "
+       "b: vector<uint<2>, 2305843009213693952>>",
+       false},
+  };
+  for (const auto &[text, zero] : cases) {
+    auto type = parse(text);
+    ASSERT_TRUE(type) << text;
+    EXPECT_EQ(hasZeroBitWidth(type), zero) << text;
+  }
+}
+
 // An enum counts the bits of its payload aliases in its data width; the
 // free `getBitWidth` keeps seeing no width in an alias, also inside an enum.
 TEST_F(TypeWidthLimitsTest, EnumWidthsOfAliasPayloads) {
@@ -241,6 +259,9 @@ TEST_F(TypeWidthLimitsTest, EnumWidthsOfAliasPayloads) {
     EXPECT_EQ(fenum.getBitWidth(), c.bitWidth) << c.type;
     EXPECT_EQ(fenum.getBitWidthOrSentinel(), c.sentinel) << c.type;
     EXPECT_EQ(getBitWidth(fenum), c.freeWidth) << c.type;
+    EXPECT_EQ(getBitWidthOrSentinel64(fenum),
+              c.bitWidth <= uint64_t(INT64_MAX) ? int64_t(c.bitWidth) : -2)
+        << c.type;
     // The anonymous form has the same widths, and no alias to hide them.
     auto anonymous = cast<FEnumType>(fenum.getAnonymousType());
     EXPECT_EQ(anonymous.getBitWidth(), c.bitWidth) << c.type;

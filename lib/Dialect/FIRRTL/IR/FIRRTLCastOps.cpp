@@ -45,17 +45,6 @@ LogicalResult BitCastOp::verify() {
 // firrtl.hwStructCast
 //===----------------------------------------------------------------------===//
 
-/// The width a bundle field is compared with: its width or sentinel, and
-/// the full width of an enum that a 32-bit width cannot hold.
-static int64_t structCastFieldWidth(FIRRTLBaseType type) {
-  int64_t width = type.getBitWidthOrSentinel();
-  if (width == -2)
-    if (auto fenum = type_dyn_cast<FEnumType>(type))
-      if (fenum.getBitWidth() <= static_cast<uint64_t>(INT64_MAX))
-        width = static_cast<int64_t>(fenum.getBitWidth());
-  return width;
-}
-
 LogicalResult HWStructCastOp::verify() {
   Type inputType = getInput().getType();
   Type resultType = getType();
@@ -85,7 +74,7 @@ LogicalResult HWStructCastOp::verify() {
              << "'";
     // Only widths known on both sides are compared; flips and the kinds of
     // the field types are not.
-    int64_t bundleWidth = structCastFieldWidth(element.type);
+    int64_t bundleWidth = getBitWidthOrSentinel64(element.type);
     int64_t structWidth = hw::getBitWidth(field.type);
     if (bundleWidth > 0 && structWidth > 0 && bundleWidth != structWidth)
       return emitError("size of field '")

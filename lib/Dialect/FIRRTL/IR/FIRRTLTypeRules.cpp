@@ -269,17 +269,12 @@ static FIRRTLType inferBitCastResult(Type input, bool isSigned, OptLoc loc) {
   auto base = dyn_cast<FIRRTLBaseType>(input);
   if (!base)
     return emitInferRetTypeError(loc, "operand must be a scalar base type");
-  int64_t width = base.getBitWidthOrSentinel();
   // An enum may be wider than the 32-bit width-or-sentinel can say; its full
   // width is reported against the width limit.
-  if (width == -2)
-    if (auto fenum = type_dyn_cast<FEnumType>(base)) {
-      uint64_t enumWidth = fenum.getBitWidth();
-      if (enumWidth > static_cast<uint64_t>(INT64_MAX))
-        return emitInferRetTypeError(
-            loc, "result width exceeds the maximum width of ", kMaxWidth);
-      width = static_cast<int64_t>(enumWidth);
-    }
+  int64_t width = getBitWidthOrSentinel64(base);
+  if (width == -2 && type_isa<FEnumType>(base))
+    return emitInferRetTypeError(
+        loc, "result width exceeds the maximum width of ", kMaxWidth);
   if (width == -2)
     return emitInferRetTypeError(loc, "operand must be a scalar type");
   return makeInt(input, isSigned, width, base.isConst(), loc);

@@ -141,6 +141,15 @@ int32_t FIRRTLBaseType::getBitWidthOrSentinel() const {
       .Default([](Type) { return -1; });
 }
 
+int64_t firrtl::getBitWidthOrSentinel64(FIRRTLBaseType type) {
+  int64_t width = type.getBitWidthOrSentinel();
+  if (width == -2)
+    if (auto fenum = type_dyn_cast<FEnumType>(type))
+      if (fenum.getBitWidth() <= static_cast<uint64_t>(INT64_MAX))
+        width = static_cast<int64_t>(fenum.getBitWidth());
+  return width;
+}
+
 FIRRTLBaseType firrtl::getPassiveType(Type type) {
   return cast<FIRRTLBaseType>(type).getPassiveType();
 }
@@ -273,9 +282,11 @@ bool firrtl::hasZeroBitWidth(FIRRTLType type) {
   if (auto vector = type_dyn_cast<FVectorType>(type))
     return vector.getNumElements() == 0 ||
            hasZeroBitWidth(vector.getElementType());
+  // No width counts as zero width; a width too large to count does not.
   if (auto base = dyn_cast<FIRRTLBaseType>(type)) {
-    auto width = getBitWidth(base, false);
-    return !width || *width == 0;
+    BitCount width = countBits(base, false, false);
+    return width.kind == BitCount::None ||
+           (width.kind == BitCount::Known && width.bits == 0);
   }
   if (auto ref = dyn_cast<RefType>(type))
     return hasZeroBitWidth(ref.getType());

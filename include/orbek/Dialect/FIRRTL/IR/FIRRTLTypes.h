@@ -314,6 +314,10 @@ bool isTypeInOut(mlir::Type type);
 FIRRTLBaseType getPassiveType(mlir::Type type);
 /// Whether values of `type` carry no bits.
 bool hasZeroBitWidth(FIRRTLType type);
+/// `getBitWidthOrSentinel` in 64 bits: the same, except that an enum wider
+/// than a 32-bit width can hold gives its full width (-2 still when it is too
+/// wide to count in signed 64 bits).
+int64_t getBitWidthOrSentinel64(FIRRTLBaseType type);
 /// The bit width of a base type, when it has one. A flipped field of the
 /// outermost bundle counts only with `ignoreFlip`. An alias has no width of
 /// its own, and neither has a type wider than a signed 64-bit number counts.
