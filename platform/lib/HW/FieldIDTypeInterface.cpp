@@ -47,8 +47,9 @@ FieldIdImpl::getIndexAndSubfieldID(Type type, uint64_t fieldID) {
 
 Type FieldIdImpl::getFinalTypeByFieldID(Type type, uint64_t fieldID) {
   // Descend one level at a time until the remaining ID names the whole value;
-  // a leaf answers itself for any ID.
-  while (fieldID != 0) {
+  // a leaf answers itself for any ID. An ID past the type's last one may
+  // lead to no type at all, which is the answer then.
+  while (fieldID != 0 && type) {
     auto iface = dyn_cast<FieldIDTypeInterface>(type);
     if (!iface)
       break;

@@ -3,6 +3,7 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinTypes.h"
 #include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
@@ -19,20 +20,33 @@ void HWDialect::registerTypes() {
       >();
 }
 
-int64_t orbek::hw::getBitWidth(Type type) {
+/// The width of `type`, each struct counted once: a struct may hold the
+/// same struct in many fields, at many levels, and counting it anew each time
+/// would take time exponential in the depth.
+static int64_t getBitWidth(Type type, llvm::DenseMap<Type, int64_t> &widths) {
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.getWidth();
-  if (auto structType = dyn_cast<StructType>(type)) {
-    int64_t total = 0;
-    for (const StructType::FieldInfo &field : structType.getElements()) {
-      int64_t width = getBitWidth(field.type);
-      if (width < 0)
-        return -1;
-      total += width;
+  auto structType = dyn_cast<StructType>(type);
+  if (!structType)
+    return -1;
+  if (auto it = widths.find(type); it != widths.end())
+    return it->second;
+  int64_t total = 0;
+  for (const StructType::FieldInfo &field : structType.getElements()) {
+    int64_t width = getBitWidth(field.type, widths);
+    // A struct wider than 64 bits can count has no width either.
+    if (width < 0 || __builtin_add_overflow(total, width, &total)) {
+      total = -1;
+      break;
     }
-    return total;
   }
-  return -1;
+  widths[type] = total;
+  return total;
+}
+
+int64_t orbek::hw::getBitWidth(Type type) {
+  llvm::DenseMap<Type, int64_t> widths;
+  return ::getBitWidth(type, widths);
 }
 
 //===----------------------------------------------------------------------===//

@@ -119,6 +119,12 @@ TEST_F(TypeEquivalenceTest, Larger) {
       // A source that is not the same shape is not larger.
       {"bundle<a: uint<8>, b: uint<1>>", "bundle<a: uint<1>>", false},
       {"vector<uint<8>, 1>", "uint<1>", false},
+      // Enums are compared by their full widths, also past 32 bits.
+      {"enum<a: uint<2147483646>, b: uint<2>>",
+       "enum<a: uint<2147483647>, b: uint<2>>", false},
+      {"enum<a: uint<2147483647>, b: uint<2>>",
+       "enum<a: uint<2147483646>, b: uint<2>>", true},
+      {"enum<a: alias<A, uint<3>>>", "enum<a: alias<A, uint<4>>>", false},
   };
   for (const auto &c : cases)
     EXPECT_EQ(isTypeLarger(parse<FIRRTLBaseType>(c.dest),

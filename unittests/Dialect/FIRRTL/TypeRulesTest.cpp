@@ -263,6 +263,19 @@ const Case kCases[] = {
           "operand must be a scalar type"),
     fails("asUInt", asUInt, {"string"}, "operand must be a scalar base type"),
     fails("asSInt", asSInt, {"i32"}, "operand must be a scalar base type"),
+    // Enums count the bits of their payload aliases, and are measured in 64
+    // bits against the width limit.
+    ok("asUInt", asUInt, {"enum<a: alias<B, uint<8>>, b>"}, "uint<9>"),
+    ok("asSInt", asSInt, {"const.enum<a: alias<B, const.uint<4>>>"},
+       "const.sint<4>"),
+    ok("asUInt", asUInt, {"enum<a: uint<2147483646>, b>"},
+       "uint<2147483647>"),
+    fails("asUInt", asUInt, {"enum<a: uint<2147483647>, b: uint<1>>"},
+          "result width 2147483648 exceeds the maximum width of 2147483647"),
+    fails("asSInt", asSInt, {"alias<E, enum<a: vector<uint<8>, 536870912>>>"},
+          "result width 4294967296 exceeds the maximum width of 2147483647"),
+    fails("asUInt", asUInt, {"enum<a: vector<uint<8>, 2305843009213693952>>"},
+          "result width exceeds the maximum width of 2147483647"),
 
     // Single-bit casts.
     ok("asAsyncReset", asAsyncReset, {"uint<1>"}, "asyncreset"),

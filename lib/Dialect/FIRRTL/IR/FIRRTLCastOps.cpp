@@ -74,7 +74,7 @@ LogicalResult HWStructCastOp::verify() {
              << "'";
     // Only widths known on both sides are compared; flips and the kinds of
     // the field types are not.
-    int64_t bundleWidth = element.type.getBitWidthOrSentinel();
+    int64_t bundleWidth = getBitWidthOrSentinel64(element.type);
     int64_t structWidth = hw::getBitWidth(field.type);
     if (bundleWidth > 0 && structWidth > 0 && bundleWidth != structWidth)
       return emitError("size of field '")

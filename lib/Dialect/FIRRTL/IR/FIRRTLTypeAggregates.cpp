@@ -131,13 +131,22 @@ static FIRRTLBaseType allConstDroppedTypeOf(AggregateT type,
 
 /// Field-ID queries of vectors and open vectors: element i starts at
 /// i * stride + 1, where the stride is the element's largest field ID + 1.
+/// Arithmetic saturates, so an unverified vector with too many field IDs
+/// never has a zero stride.
 template <typename VectorT> static uint64_t vectorStride(VectorT type) {
-  return hw::FieldIdImpl::getMaxFieldID(type.getElementType()) + 1;
+  return fieldIDSpan(type.getElementType());
+}
+
+template <typename VectorT>
+static uint64_t vectorFieldID(VectorT type, uint64_t index) {
+  return addFieldIDs(mulFieldIDs(index, vectorStride(type)), 1);
 }
 
 template <typename VectorT>
 static std::pair<uint64_t, uint64_t>
 vectorIndexAndSubfieldID(VectorT type, uint64_t fieldID) {
+  if (fieldID == 0)
+    return {0, 0};
   uint64_t stride = vectorStride(type);
   uint64_t index = (fieldID - 1) / stride;
   return {index, fieldID - index * stride - 1};
@@ -156,8 +165,9 @@ template <typename VectorT>
 static std::pair<uint64_t, bool>
 vectorProjectToChildFieldID(VectorT type, uint64_t fieldID, uint64_t index) {
   uint64_t stride = vectorStride(type);
-  uint64_t first = index * stride + 1;
-  uint64_t last = std::min(index + 1, type.getNumElements()) * stride;
+  uint64_t first = vectorFieldID(type, index);
+  uint64_t last = mulFieldIDs(
+      std::min(addFieldIDs(index, 1), type.getNumElements()), stride);
   return {fieldID - first, fieldID >= first && fieldID <= last};
 }
 
@@ -218,7 +228,11 @@ LogicalResult BundleType::verify(function_ref<InFlightDiagnostic()> emitError,
     if (!names.insert(element.name).second)
       return emitError() << "duplicate field name " << element.name
                          << " in bundle";
-  return success();
+  return verifyMaxFieldID(
+      emitError,
+      computeRecordFieldIDs(
+          elements, [](const BundleElement &e) { return e.type; }, nullptr),
+      "bundle");
 }
 
 uint64_t BundleType::getFieldID(uint64_t index) const {
@@ -337,7 +351,11 @@ OpenBundleType::verify(function_ref<InFlightDiagnostic()> emitError,
       return emitError() << "bundle element " << element.name
                          << " cannot have a left-hand side type";
   }
-  return success();
+  return verifyMaxFieldID(
+      emitError,
+      computeRecordFieldIDs(
+          elements, [](const BundleElement &e) { return e.type; }, nullptr),
+      "openbundle");
 }
 
 uint64_t OpenBundleType::getFieldID(uint64_t index) const {
@@ -380,8 +398,15 @@ FIRRTLBaseType FVectorType::getElementTypePreservingConst() const {
   return elementPreservingConst(getElementType(), isConst());
 }
 
+LogicalResult FVectorType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                  FIRRTLBaseType elementType,
+                                  uint64_t numElements, bool isConst) {
+  return verifyMaxFieldID(emitError,
+                          vectorMaxFieldID(elementType, numElements), "vector");
+}
+
 uint64_t FVectorType::getFieldID(uint64_t index) const {
-  return index * vectorStride(*this) + 1;
+  return vectorFieldID(*this, index);
 }
 uint64_t FVectorType::getIndexForFieldID(uint64_t fieldID) const {
   return vectorIndexAndSubfieldID(*this, fieldID).first;
@@ -395,7 +420,7 @@ FVectorType::getSubTypeByFieldID(uint64_t fieldID) const {
   return vectorSubTypeByFieldID(*this, fieldID);
 }
 uint64_t FVectorType::getMaxFieldID() const {
-  return getNumElements() * vectorStride(*this);
+  return vectorMaxFieldID(getElementType(), getNumElements());
 }
 std::pair<uint64_t, bool>
 FVectorType::projectToChildFieldID(uint64_t fieldID, uint64_t index) const {
@@ -453,11 +478,13 @@ OpenVectorType::verify(function_ref<InFlightDiagnostic()> emitError,
     return emitError() << "vector cannot be const with references";
   if (isa<LHSType>(elementType))
     return emitError() << "vector cannot have a left-hand side type";
-  return success();
+  return verifyMaxFieldID(emitError,
+                          vectorMaxFieldID(elementType, numElements),
+                          "openvector");
 }
 
 uint64_t OpenVectorType::getFieldID(uint64_t index) const {
-  return index * vectorStride(*this) + 1;
+  return vectorFieldID(*this, index);
 }
 uint64_t OpenVectorType::getIndexForFieldID(uint64_t fieldID) const {
   return vectorIndexAndSubfieldID(*this, fieldID).first;
@@ -471,7 +498,7 @@ OpenVectorType::getSubTypeByFieldID(uint64_t fieldID) const {
   return vectorSubTypeByFieldID(*this, fieldID);
 }
 uint64_t OpenVectorType::getMaxFieldID() const {
-  return getNumElements() * vectorStride(*this);
+  return vectorMaxFieldID(getElementType(), getNumElements());
 }
 std::pair<uint64_t, bool>
 OpenVectorType::projectToChildFieldID(uint64_t fieldID, uint64_t index) const {
@@ -491,15 +518,18 @@ FEnumTypeStorage::FEnumTypeStorage(ElementArray elements, bool isConst)
       props{true, false, false, isConst, false, false, false}, dataWidth(0),
       hasUnknownDataWidth(false) {
   // Only const and aliases are collected from the payloads: a verified enum
-  // holds no payload with flips, probes, analog or uninferred parts. Widths
-  // are read without building any type, since this runs while the uniquer
-  // creates the enum.
+  // holds no payload with flips, probes, analog or uninferred parts. A
+  // payload alias counts the bits of its inner type. Widths are read without
+  // building any type, since this runs while the uniquer creates the enum.
   for (const auto &element : elements) {
     auto sub = element.type.getRecursiveTypeProperties();
     props.containsConst |= sub.containsConst;
     props.containsTypeAlias |= sub.containsTypeAlias;
-    if (auto width = getBitWidth(element.type))
-      dataWidth = std::max(dataWidth, static_cast<uint64_t>(*width));
+    BitCount width = countAnonymousBits(element.type);
+    if (width.kind == BitCount::Known)
+      dataWidth = std::max(dataWidth, static_cast<uint64_t>(width.bits));
+    else if (width.kind == BitCount::Overflow)
+      dataWidth = kWidthOverflow;
     else
       hasUnknownDataWidth = true;
   }
@@ -566,6 +596,10 @@ uint32_t FEnumType::getTagWidth() const {
 uint64_t FEnumType::getDataWidth() const { return getImpl()->dataWidth; }
 
 uint64_t FEnumType::getBitWidth() const {
+  // The data width is below 2^63 unless it overflowed, so the sum never
+  // wraps; an overflowed width stays at the top.
+  if (getDataWidth() == kWidthOverflow)
+    return kWidthOverflow;
   return getDataWidth() + getTagWidth();
 }
 

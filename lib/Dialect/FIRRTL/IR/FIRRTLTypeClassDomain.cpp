@@ -41,6 +41,16 @@ std::optional<uint64_t> ClassType::getElementIndex(StringRef name) const {
   return std::nullopt;
 }
 
+LogicalResult ClassType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                FlatSymbolRefAttr name,
+                                ArrayRef<ClassElement> elements) {
+  return verifyMaxFieldID(
+      emitError,
+      computeRecordFieldIDs(
+          elements, [](const ClassElement &e) { return e.type; }, nullptr),
+      "class");
+}
+
 uint64_t ClassType::getFieldID(uint64_t index) const {
   return getImpl()->fieldIDs[index];
 }

@@ -122,9 +122,10 @@ bool firrtl::isTypeLarger(FIRRTLBaseType dstType, FIRRTLBaseType srcType) {
       return false;
     return isTypeLarger(dstVector.getElementType(), srcVector.getElementType());
   }
-  // An uninferred width never makes a connection too narrow.
-  int32_t dstWidth = dstType.getPassiveType().getBitWidthOrSentinel();
-  int32_t srcWidth = srcType.getPassiveType().getBitWidthOrSentinel();
+  // An uninferred width never makes a connection too narrow. Enums may be
+  // wider than 32 bits, so widths are compared in 64.
+  int64_t dstWidth = getBitWidthOrSentinel64(dstType.getPassiveType());
+  int64_t srcWidth = getBitWidthOrSentinel64(srcType.getPassiveType());
   return dstWidth >= srcWidth || dstWidth < 0 || srcWidth < 0;
 }
 

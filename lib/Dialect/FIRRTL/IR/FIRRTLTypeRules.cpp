@@ -269,10 +269,15 @@ static FIRRTLType inferBitCastResult(Type input, bool isSigned, OptLoc loc) {
   auto base = dyn_cast<FIRRTLBaseType>(input);
   if (!base)
     return emitInferRetTypeError(loc, "operand must be a scalar base type");
-  int32_t width = base.getBitWidthOrSentinel();
+  // An enum may be wider than the 32-bit width-or-sentinel can say; its full
+  // width is reported against the width limit.
+  int64_t width = getBitWidthOrSentinel64(base);
+  if (width == -2 && type_isa<FEnumType>(base))
+    return emitInferRetTypeError(
+        loc, "result width exceeds the maximum width of ", kMaxWidth);
   if (width == -2)
     return emitInferRetTypeError(loc, "operand must be a scalar type");
-  return IntType::get(input.getContext(), isSigned, width, base.isConst());
+  return makeInt(input, isSigned, width, base.isConst(), loc);
 }
 
 FIRRTLType orbek::firrtl::impl::inferAsSIntResult(Type input, OptLoc loc) {

@@ -8,6 +8,7 @@
 #ifndef ORBEK_LIB_DIALECT_FIRRTL_FIRRTLTYPESTORAGE_H
 #define ORBEK_LIB_DIALECT_FIRRTL_FIRRTLTYPESTORAGE_H
 
+#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectInterface.h"
 #include "mlir/IR/TypeSupport.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
@@ -115,19 +116,74 @@ struct WidthTypeStorage : public FIRRTLBaseTypeStorage {
   int32_t width;
 };
 
-/// Field IDs of a record type: element i starts at 1 plus the sizes of the
-/// elements before it, where an element's size is its largest field ID + 1.
-/// Returns the largest field ID of the record.
+//===----------------------------------------------------------------------===//
+// Field-ID arithmetic
+//
+// Field IDs are unsigned 64-bit numbers, and a parent aggregate needs one
+// past the largest field ID of each element (the element's span, also the
+// stride of a vector). A type whose largest field ID would reach
+// `kFieldIDOverflow` therefore has too many field IDs: the type verifiers
+// reject it, and a type built without verification saturates at that value
+// rather than wrapping around, so that no query divides by a zero stride or
+// hands out an ID that another field owns.
+//===----------------------------------------------------------------------===//
+
+constexpr uint64_t kFieldIDOverflow = UINT64_MAX;
+
+inline uint64_t addFieldIDs(uint64_t lhs, uint64_t rhs) {
+  uint64_t sum;
+  if (__builtin_add_overflow(lhs, rhs, &sum))
+    return kFieldIDOverflow;
+  return sum;
+}
+
+inline uint64_t mulFieldIDs(uint64_t lhs, uint64_t rhs) {
+  uint64_t product;
+  if (__builtin_mul_overflow(lhs, rhs, &product))
+    return kFieldIDOverflow;
+  return product;
+}
+
+/// The IDs a value of a type occupies inside its parent: the whole value and
+/// each of its field IDs, that is its largest field ID + 1.
+inline uint64_t fieldIDSpan(mlir::Type type) {
+  return addFieldIDs(hw::FieldIdImpl::getMaxFieldID(type), 1);
+}
+
+/// Field IDs of a record type: element i starts at 1 plus the spans of the
+/// elements before it. Returns the largest field ID of the record,
+/// `kFieldIDOverflow` when it does not fit; stores the first ID of every
+/// element in `fieldIDs` when given.
 template <typename RangeT, typename TypeOfFn>
 uint64_t computeRecordFieldIDs(const RangeT &elements, TypeOfFn typeOf,
-                               llvm::SmallVectorImpl<uint64_t> &fieldIDs) {
+                               llvm::SmallVectorImpl<uint64_t> *fieldIDs) {
   uint64_t fieldID = 0;
-  fieldIDs.reserve(elements.size());
+  if (fieldIDs)
+    fieldIDs->reserve(elements.size());
   for (const auto &element : elements) {
-    fieldIDs.push_back(fieldID + 1);
-    fieldID += hw::FieldIdImpl::getMaxFieldID(typeOf(element)) + 1;
+    if (fieldIDs)
+      fieldIDs->push_back(addFieldIDs(fieldID, 1));
+    fieldID = addFieldIDs(fieldID, fieldIDSpan(typeOf(element)));
   }
   return fieldID;
+}
+
+/// The largest field ID of a vector of `numElements` elements of
+/// `elementType`, `kFieldIDOverflow` when it does not fit.
+inline uint64_t vectorMaxFieldID(mlir::Type elementType, uint64_t numElements) {
+  return mulFieldIDs(numElements, fieldIDSpan(elementType));
+}
+
+/// Reports a type whose largest field ID does not fit (`kind` names the type
+/// in the message).
+inline mlir::LogicalResult
+verifyMaxFieldID(llvm::function_ref<mlir::InFlightDiagnostic()> emitError,
+                 uint64_t maxFieldID, llvm::StringRef kind) {
+  if (maxFieldID != kFieldIDOverflow)
+    return mlir::success();
+  return emitError() << kind
+                     << " has too many field IDs: its largest field ID "
+                        "would exceed 18446744073709551614 (2^64 - 2)";
 }
 
 /// The recursive properties of a record: passive unless a field is flipped
@@ -187,7 +243,7 @@ struct RecordTypeStorage : public ElementListTypeStorage<Derived, ElementT> {
   RecordTypeStorage(typename Base::ElementArray elements, bool isConst)
       : Base(elements, isConst) {
     maxFieldID = computeRecordFieldIDs(
-        elements, [](const auto &e) { return e.type; }, fieldIDs);
+        elements, [](const auto &e) { return e.type; }, &fieldIDs);
     props = computeRecordProperties(elements, isConst);
   }
 
@@ -261,6 +317,8 @@ struct FEnumTypeStorage
   FEnumTypeStorage(ElementArray elements, bool isConst);
 
   RecursiveTypeProperties props;
+  /// The largest payload width, aliases seen through; `kWidthOverflow` when
+  /// some payload is wider than a signed 64-bit number can count.
   uint64_t dataWidth;
   /// Set when some payload has no single known width (only possible for an
   /// enum built without verification); the enum then reports an uninferred
@@ -268,6 +326,27 @@ struct FEnumTypeStorage
   bool hasUnknownDataWidth;
   CachedType anonymousType;
 };
+
+/// The data width of an enum one of whose payloads is too wide to count.
+constexpr uint64_t kWidthOverflow = UINT64_MAX;
+
+/// A bit width counted in signed 64 bits: a width, no single width (flips,
+/// analog, uninferred widths, aliases where they are not seen through), or a
+/// width beyond the signed 64-bit range.
+struct BitCount {
+  enum Kind : uint8_t { Known, None, Overflow };
+  Kind kind = None;
+  int64_t bits = 0;
+
+  static BitCount known(int64_t bits) { return {Known, bits}; }
+  static BitCount none() { return {None, 0}; }
+  static BitCount overflow() { return {Overflow, 0}; }
+};
+
+/// The bit width of `type` by the rules of `getBitWidth`, except that type
+/// aliases are seen through at every level (so the width of the anonymous
+/// form, without building that form) and an enum gives its stored width.
+BitCount countAnonymousBits(FIRRTLBaseType type);
 
 /// Whether some payload of the enum has no single known width.
 inline bool hasUnknownDataWidth(FEnumType type) {
@@ -321,7 +400,7 @@ struct ClassTypeStorage : public mlir::TypeStorage {
     auto elements = allocator.copyInto(std::get<1>(key));
     llvm::SmallVector<uint64_t, 8> ids;
     uint64_t maxFieldID = computeRecordFieldIDs(
-        elements, [](const ClassElement &e) { return e.type; }, ids);
+        elements, [](const ClassElement &e) { return e.type; }, &ids);
     return new (allocator.allocate<ClassTypeStorage>()) ClassTypeStorage(
         std::get<0>(key), elements,
         allocator.copyInto(llvm::ArrayRef<uint64_t>(ids)), maxFieldID);
@@ -336,28 +415,39 @@ struct ClassTypeStorage : public mlir::TypeStorage {
 //===----------------------------------------------------------------------===//
 // Field-ID queries of the record types (bundles, open bundles, classes),
 // whose storages keep the first field ID of every element, ascending, and the
-// largest field ID.
+// largest field ID. A field ID must lie in 1..maxFieldID; the queries stay
+// within the element list for any other ID too (an empty record, or ID 0
+// asked for an index), since they may run on IR that failed verification.
 //===----------------------------------------------------------------------===//
 
 template <typename RecordT>
 uint64_t recordIndexForFieldID(RecordT type, uint64_t fieldID) {
   llvm::ArrayRef<uint64_t> fieldIDs = type.getImpl()->fieldIDs;
   auto it = std::upper_bound(fieldIDs.begin(), fieldIDs.end(), fieldID);
+  if (it == fieldIDs.begin())
+    return 0;
   return std::distance(fieldIDs.begin(), it) - 1;
 }
 
 template <typename RecordT>
 std::pair<uint64_t, uint64_t> recordIndexAndSubfieldID(RecordT type,
                                                        uint64_t fieldID) {
+  llvm::ArrayRef<uint64_t> fieldIDs = type.getImpl()->fieldIDs;
   uint64_t index = recordIndexForFieldID(type, fieldID);
-  return {index, fieldID - type.getImpl()->fieldIDs[index]};
+  if (index >= fieldIDs.size() || fieldID < fieldIDs[index])
+    return {index, 0};
+  return {index, fieldID - fieldIDs[index]};
 }
 
+/// (this type, 0) for 0; otherwise the element holding the ID and the ID
+/// within it, or a null type when the record has no element.
 template <typename RecordT>
 std::pair<mlir::Type, uint64_t> recordSubTypeByFieldID(RecordT type,
                                                        uint64_t fieldID) {
   if (fieldID == 0)
     return {type, 0};
+  if (type.getElements().empty())
+    return {mlir::Type(), fieldID};
   auto [index, subID] = recordIndexAndSubfieldID(type, fieldID);
   return {type.getElements()[index].type, subID};
 }
@@ -366,6 +456,8 @@ template <typename RecordT>
 std::pair<uint64_t, bool>
 recordProjectToChildFieldID(RecordT type, uint64_t fieldID, uint64_t index) {
   llvm::ArrayRef<uint64_t> fieldIDs = type.getImpl()->fieldIDs;
+  if (index >= fieldIDs.size())
+    return {0, false};
   uint64_t first = fieldIDs[index];
   uint64_t last = index + 1 < fieldIDs.size() ? fieldIDs[index + 1] - 1
                                               : type.getImpl()->maxFieldID;

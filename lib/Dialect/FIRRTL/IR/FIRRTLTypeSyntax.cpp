@@ -383,9 +383,10 @@ static ParseResult parseVectorType(AsmParser &parser, bool isOpen, bool isConst,
   if (parser.parseComma() || parseCount(parser, count) || parser.parseGreater())
     return failure();
   if (!isOpen) {
-    result =
-        FVectorType::get(cast<FIRRTLBaseType>(elementType), count, isConst);
-    return success();
+    result = FVectorType::getChecked(nameErrorEmitter(parser),
+                                     cast<FIRRTLBaseType>(elementType), count,
+                                     isConst);
+    return success(!!result);
   }
   result = OpenVectorType::getChecked(nameErrorEmitter(parser), elementType,
                                       count, isConst);
@@ -825,8 +826,9 @@ ParseResult ClassType::parseInterface(AsmParser &parser, ClassType &result) {
         parser.parseRParen())
       return failure();
   }
-  result = ClassType::get(FlatSymbolRefAttr::get(name), ports);
-  return success();
+  result = ClassType::getChecked(nameErrorEmitter(parser),
+                                 FlatSymbolRefAttr::get(name), ports);
+  return success(!!result);
 }
 
 ParseResult DomainType::parseInterface(AsmParser &parser, DomainType &result) {

@@ -126,7 +126,12 @@ int32_t FIRRTLBaseType::getBitWidthOrSentinel() const {
       .Case<FEnumType>([](FEnumType type) -> int32_t {
         if (detail::hasUnknownDataWidth(type))
           return -1;
-        return static_cast<int32_t>(type.getBitWidth());
+        // A width that a 32-bit width cannot hold is no single width here;
+        // `FEnumType::getBitWidth` has it in full.
+        uint64_t width = type.getBitWidth();
+        if (width > static_cast<uint64_t>(INT32_MAX))
+          return -2;
+        return static_cast<int32_t>(width);
       })
       // The anonymous form has the widths of the inner type; reading them
       // there avoids building that form.
@@ -134,6 +139,15 @@ int32_t FIRRTLBaseType::getBitWidthOrSentinel() const {
         return type.getInnerType().getBitWidthOrSentinel();
       })
       .Default([](Type) { return -1; });
+}
+
+int64_t firrtl::getBitWidthOrSentinel64(FIRRTLBaseType type) {
+  int64_t width = type.getBitWidthOrSentinel();
+  if (width == -2)
+    if (auto fenum = type_dyn_cast<FEnumType>(type))
+      if (fenum.getBitWidth() <= static_cast<uint64_t>(INT64_MAX))
+        width = static_cast<int64_t>(fenum.getBitWidth());
+  return width;
 }
 
 FIRRTLBaseType firrtl::getPassiveType(Type type) {
@@ -152,50 +166,111 @@ bool firrtl::isTypeInOut(Type type) {
   return props.containsAnalog;
 }
 
-std::optional<int64_t> firrtl::getBitWidth(FIRRTLBaseType type,
-                                           bool ignoreFlip) {
-  return llvm::TypeSwitch<FIRRTLBaseType, std::optional<int64_t>>(type)
-      .Case<BundleType>([&](BundleType bundle) -> std::optional<int64_t> {
-        int64_t width = 0;
+using orbek::firrtl::detail::BitCount;
+
+/// Widths are summed and multiplied in signed 64 bits; a result beyond that
+/// range is an overflow, and an operand without a width gives none.
+static BitCount addBits(BitCount lhs, BitCount rhs) {
+  if (lhs.kind != BitCount::Known || rhs.kind != BitCount::Known)
+    return lhs.kind == BitCount::None || rhs.kind == BitCount::None
+               ? BitCount::none()
+               : BitCount::overflow();
+  int64_t sum;
+  if (__builtin_add_overflow(lhs.bits, rhs.bits, &sum))
+    return BitCount::overflow();
+  return BitCount::known(sum);
+}
+
+static BitCount mulBits(BitCount element, uint64_t count) {
+  if (element.kind == BitCount::Overflow && count == 0)
+    return BitCount::known(0);
+  if (element.kind != BitCount::Known)
+    return element;
+  int64_t product;
+  if (count > static_cast<uint64_t>(INT64_MAX) ||
+      __builtin_mul_overflow(element.bits, static_cast<int64_t>(count),
+                             &product))
+    return element.bits == 0 ? BitCount::known(0) : BitCount::overflow();
+  return BitCount::known(product);
+}
+
+/// The bit width of `type`. With `throughAliases` an alias counts as its
+/// inner type and an enum gives its stored width (which sees through its
+/// payloads' aliases); without it an alias has no width, and an enum is the
+/// largest of its payloads' widths plus the tag width.
+static BitCount countBits(FIRRTLBaseType type, bool ignoreFlip,
+                          bool throughAliases) {
+  return llvm::TypeSwitch<FIRRTLBaseType, BitCount>(type)
+      .Case<BundleType>([&](BundleType bundle) {
+        BitCount width = BitCount::known(0);
         for (const auto &element : bundle.getElements()) {
           if (element.isFlip && !ignoreFlip)
-            return std::nullopt;
-          auto sub = getBitWidth(element.type, false);
-          if (!sub)
-            return std::nullopt;
-          width += *sub;
+            return BitCount::none();
+          width = addBits(width,
+                          countBits(element.type, false, throughAliases));
+          if (width.kind == BitCount::None)
+            return width;
         }
         return width;
       })
-      .Case<FEnumType>([](FEnumType fenum) -> std::optional<int64_t> {
-        if (fenum.getNumElements() == 0)
-          return 0;
-        int64_t width = 0;
-        for (const auto &element : fenum.getElements()) {
-          auto sub = getBitWidth(element.type, false);
-          if (!sub)
-            return std::nullopt;
-          width = std::max(width, *sub);
+      .Case<FEnumType>([&](FEnumType fenum) {
+        BitCount tag = BitCount::known(fenum.getTagWidth());
+        if (throughAliases) {
+          if (orbek::firrtl::detail::hasUnknownDataWidth(fenum))
+            return BitCount::none();
+          if (fenum.getDataWidth() == orbek::firrtl::detail::kWidthOverflow)
+            return BitCount::overflow();
+          return addBits(BitCount::known(fenum.getDataWidth()), tag);
         }
-        return width + fenum.getTagWidth();
+        if (fenum.getNumElements() == 0)
+          return BitCount::known(0);
+        BitCount data = BitCount::known(0);
+        for (const auto &element : fenum.getElements()) {
+          BitCount sub = countBits(element.type, false, false);
+          if (sub.kind == BitCount::None)
+            return sub;
+          if (sub.kind == BitCount::Overflow ||
+              data.kind == BitCount::Overflow)
+            data = BitCount::overflow();
+          else
+            data.bits = std::max(data.bits, sub.bits);
+        }
+        return addBits(data, tag);
       })
-      .Case<FVectorType>([](FVectorType vector) -> std::optional<int64_t> {
-        auto sub = getBitWidth(vector.getElementType(), false);
-        if (!sub)
-          return std::nullopt;
-        return *sub * static_cast<int64_t>(vector.getNumElements());
+      .Case<FVectorType>([&](FVectorType vector) {
+        return mulBits(countBits(vector.getElementType(), false,
+                                 throughAliases),
+                       vector.getNumElements());
       })
-      .Case<SIntType, UIntType>([](auto type) -> std::optional<int64_t> {
+      .Case<SIntType, UIntType>([](auto type) {
         if (auto width = type.getWidth())
-          return *width;
-        return std::nullopt;
+          return BitCount::known(*width);
+        return BitCount::none();
       })
       .Case<ClockType, ResetType, AsyncResetType>(
-          [](auto) -> std::optional<int64_t> { return 1; })
-      // Analog values have no bits that can be read or driven, and an alias
-      // (even of a ground type) reports no width of its own: callers that
-      // want the aliased width ask its anonymous form.
-      .Default([](Type) -> std::optional<int64_t> { return std::nullopt; });
+          [](auto) { return BitCount::known(1); })
+      .Case<BaseTypeAliasType>([&](BaseTypeAliasType alias) {
+        if (!throughAliases)
+          return BitCount::none();
+        return countBits(alias.getInnerType(), ignoreFlip, true);
+      })
+      // Analog values have no bits that can be read or driven.
+      .Default([](Type) { return BitCount::none(); });
+}
+
+BitCount orbek::firrtl::detail::countAnonymousBits(FIRRTLBaseType type) {
+  return countBits(type, false, true);
+}
+
+// An alias (even of a ground type) reports no width of its own: callers that
+// want the aliased width ask its anonymous form. A width beyond the signed
+// 64-bit range is no width either.
+std::optional<int64_t> firrtl::getBitWidth(FIRRTLBaseType type,
+                                           bool ignoreFlip) {
+  BitCount width = countBits(type, ignoreFlip, false);
+  if (width.kind != BitCount::Known)
+    return std::nullopt;
+  return width.bits;
 }
 
 bool firrtl::hasZeroBitWidth(FIRRTLType type) {
@@ -207,9 +282,11 @@ bool firrtl::hasZeroBitWidth(FIRRTLType type) {
   if (auto vector = type_dyn_cast<FVectorType>(type))
     return vector.getNumElements() == 0 ||
            hasZeroBitWidth(vector.getElementType());
+  // No width counts as zero width; a width too large to count does not.
   if (auto base = dyn_cast<FIRRTLBaseType>(type)) {
-    auto width = getBitWidth(base, false);
-    return !width || *width == 0;
+    BitCount width = countBits(base, false, false);
+    return width.kind == BitCount::None ||
+           (width.kind == BitCount::Known && width.bits == 0);
   }
   if (auto ref = dyn_cast<RefType>(type))
     return hasZeroBitWidth(ref.getType());

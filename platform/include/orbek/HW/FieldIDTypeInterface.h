@@ -20,7 +20,9 @@ uint64_t getIndexForFieldID(mlir::Type type, uint64_t fieldID);
 uint64_t getFieldID(mlir::Type type, uint64_t index);
 std::pair<uint64_t, uint64_t> getIndexAndSubfieldID(mlir::Type type,
                                                     uint64_t fieldID);
-/// The type of the field `fieldID` names inside `type` (the type itself for 0).
+/// The type of the field `fieldID` names inside `type` (the type itself for
+/// 0); null when the ID lies past the last field ID of a type whose
+/// sub-type lookup then yields no type.
 mlir::Type getFinalTypeByFieldID(mlir::Type type, uint64_t fieldID);
 
 } // namespace orbek::hw::FieldIdImpl

@@ -23,7 +23,8 @@ inline llvm::hash_code hash_value(const FieldInfo &field) {
 
 /// The number of bits a value of `type` occupies: the width of a signless,
 /// signed or unsigned integer, the sum over the fields of a struct, and -1
-/// when the width cannot be told (any other type, or a struct holding one).
+/// when the width cannot be told (any other type, a struct holding one, or
+/// a struct wider than a signed 64-bit number counts).
 int64_t getBitWidth(mlir::Type type);
 } // namespace orbek::hw
 

@@ -180,7 +180,8 @@ public:
   FIRRTLBaseType getMaskType() const;
   /// The type with every width made uninferred.
   FIRRTLBaseType getWidthlessType() const;
-  /// The bit width; -1 when uninferred, -2 for bundles and vectors.
+  /// The bit width; -1 when uninferred, -2 for bundles and vectors and for
+  /// an enum wider than a 32-bit width can hold.
   int32_t getBitWidthOrSentinel() const;
 
   static bool classof(mlir::Type type);
@@ -313,8 +314,13 @@ bool isTypeInOut(mlir::Type type);
 FIRRTLBaseType getPassiveType(mlir::Type type);
 /// Whether values of `type` carry no bits.
 bool hasZeroBitWidth(FIRRTLType type);
+/// `getBitWidthOrSentinel` in 64 bits: the same, except that an enum wider
+/// than a 32-bit width can hold gives its full width (-2 still when it is too
+/// wide to count in signed 64 bits).
+int64_t getBitWidthOrSentinel64(FIRRTLBaseType type);
 /// The bit width of a base type, when it has one. A flipped field of the
-/// outermost bundle counts only with `ignoreFlip`.
+/// outermost bundle counts only with `ignoreFlip`. An alias has no width of
+/// its own, and neither has a type wider than a signed 64-bit number counts.
 std::optional<int64_t> getBitWidth(FIRRTLBaseType type,
                                    bool ignoreFlip = false);
 

@@ -111,6 +111,8 @@ def FVectorType : FIRRTLBaseDialectType<"FVector", "vector", [FieldIDMethods]> {
                         "uint64_t":$numElements, "bool":$isConst);
   let genStorageClass = 0;
   let genAccessors = 0;
+  // Rejects a vector whose field IDs do not fit in 64 bits.
+  let genVerifyDecl = 1;
   let skipDefaultBuilders = 1;
   let builders = [
     TypeBuilderWithInferredContext<(ins
@@ -370,9 +372,11 @@ def FEnumType : FIRRTLBaseDialectType<"FEnum", "enum"> {
 
     /// The width of the tag values (0 without variants).
     uint32_t getTagWidth() const;
-    /// The largest payload width.
+    /// The largest payload width, payload aliases counting the bits of
+    /// their inner types. 2^64 - 1 when a payload is wider than a signed
+    /// 64-bit number can count.
     uint64_t getDataWidth() const;
-    /// Data width plus tag width.
+    /// Data width plus tag width; 2^64 - 1 when the data width is.
     uint64_t getBitWidth() const;
 
     FEnumType getConstType(bool isConst) const;
@@ -462,6 +466,8 @@ def ClassType : FIRRTLDialectType<"Class", "propClass", [FieldIDMethods]> {
                             $elements);
   let genStorageClass = 0;
   let genAccessors = 0;
+  // Rejects a class whose field IDs do not fit in 64 bits.
+  let genVerifyDecl = 1;
   let skipDefaultBuilders = 1;
   let builders = [
     TypeBuilderWithInferredContext<(ins "::mlir::FlatSymbolRefAttr":$name,
