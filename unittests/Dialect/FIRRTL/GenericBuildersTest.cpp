@@ -126,6 +126,11 @@ TEST_F(GenericBuildersDeathTest, WrongKindOfAttributeStops) {
              builder, loc, TypeRange{type("!chirrtl.cmemory<uint<8>, 4>")},
              ValueRange{}, {named("name", builder.getUnitAttr())});
        }},
+      {"verbatim expression", "text",
+       [&] {
+         VerbatimExprOp::create(builder, loc, TypeRange{uint8}, ValueRange{},
+                                {named("text", builder.getUnitAttr())});
+       }},
       {"vector access", "index",
        [&] {
          SubindexOp::create(builder, loc, TypeRange{type("!firrtl.uint<1>")},

@@ -99,7 +99,7 @@ def VerbatimExprOp : FIRRTLOp<"verbatim.expr", [
     attr-dict
   }];
 
-  let builders = [
+  let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::Type":$result, "const ::llvm::Twine &":$text,
                    "::mlir::ValueRange":$substitutions,
                    "::llvm::ArrayRef<::mlir::Attribute>":$symbols),
