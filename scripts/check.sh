@@ -13,6 +13,8 @@ status=0
 passed=$(sed -n 's/^ *Passed *: *\([0-9]*\).*/\1/p' "$log" | tail -1)
 failed=$(sed -n 's/^ *Failed *: *\([0-9]*\).*/\1/p' "$log" | tail -1)
 rm -f "$log"
+# Another project builds on the installed package.
+"$root/scripts/downstream.sh" || status=1
 echo "${passed:-0} passed, ${failed:-0} failed"
 if [[ -z "${passed:-}" || "${passed}" == 0 ]]; then
   echo "no test ran" >&2
