@@ -15,6 +15,7 @@ namespace {
 constexpr llvm::StringLiteral circuit = R"mlir(
 firrtl.circuit "M" {
 firrtl.extmodule private @Ext(in clk: !firrtl.clock, out rd: !firrtl.bundle<data: uint<8>>)
+firrtl.class private @Counter(in %width: !firrtl.integer, out %count: !firrtl.integer) {}
 firrtl.module @M(in %in: !firrtl.bundle<a: vector<bundle<b: uint<1>>, 4>, c: uint<2>>,
                  out %out: !firrtl.bundle<x: vector<uint<1>, 3>>,
                  in %i: !firrtl.uint<2>, in %clk: !firrtl.clock) {
@@ -28,6 +29,7 @@ firrtl.module @M(in %in: !firrtl.bundle<a: vector<bundle<b: uint<1>>, 4>, c: uin
   %in_a_i = firrtl.subaccess %in_a[%i] {tag = "in.a[i]"} : !firrtl.vector<bundle<b: uint<1>>, 4>, !firrtl.uint<2>
   %in_a_i_b = firrtl.subfield %in_a_i[b] {tag = "in.a[i].b"} : !firrtl.bundle<b: uint<1>>
   %u_clk, %u_rd = firrtl.instance u @Ext(in clk: !firrtl.clock, out rd: !firrtl.bundle<data: uint<8>>)
+  %o = firrtl.object @Counter(in width: !firrtl.integer, out count: !firrtl.integer)
   %e = firrtl.bundlecreate %i {tag = "expr"} : (!firrtl.uint<2>) -> !firrtl.bundle<x: uint<2>>
 }
 }
@@ -101,6 +103,8 @@ TEST_F(FieldRefsTest, FieldNames) {
       {FieldRef(value("u"), 0), "u.clk", "u_clk", true},
       {FieldRef(value("u").getDefiningOp()->getResult(1), 1), "u.rd.data",
        "u_rd_data", true},
+      // Objects are named by their name and class element.
+      {FieldRef(value("o"), 2), "o.count", "o_count", true},
       // An unnamed root: no leading separator.
       {FieldRef(value("expr"), 1), "x", "x", false},
       {FieldRef(value("in.a[i]"), 1), "b", "b", false},

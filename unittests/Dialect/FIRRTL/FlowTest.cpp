@@ -122,6 +122,38 @@ TEST_F(FlowTest, DuplexValuesAndDeclarationKinds) {
   EXPECT_EQ(getDeclarationKind(value("not")), DeclarationKind::Other);
 }
 
+// The connect checks read operands whose defining ops failed verification:
+// an out-of-range field index names nothing and flips nothing.
+TEST(FlowUnverifiedTest, BadFieldIndexGivesADiagnostic) {
+  MLIRContext context;
+  context.loadDialect<FIRRTLDialect>();
+  ParserConfig config(&context, /*verifyAfterParse=*/false);
+  OwningOpRef<ModuleOp> top = parseSourceString<ModuleOp>(R"mlir(
+firrtl.circuit "M" {
+firrtl.module @M(in %in: !firrtl.bundle<a flip: uint<1>>, in %c: !firrtl.uint<1>) {
+  %0 = "firrtl.subfield"(%in) <{fieldIndex = 5 : i32}> : (!firrtl.bundle<a flip: uint<1>>) -> !firrtl.uint<1>
+  firrtl.connect %0, %c : !firrtl.uint<1>
+}
+}
+)mlir", config);
+  ASSERT_TRUE(top);
+  ConnectOp connect;
+  top->walk([&](ConnectOp op) { connect = op; });
+  ASSERT_TRUE(connect);
+  std::string messages;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    messages += diag.str() + "\n";
+    for (Diagnostic &note : diag.getNotes())
+      messages += note.str() + "\n";
+    return success();
+  });
+  EXPECT_EQ(foldFlow(connect.getDest()), Flow::Source);
+  EXPECT_TRUE(failed(connect.verify()));
+  EXPECT_EQ(messages, "connect has invalid flow: the destination expression "
+                      "has source flow, expected sink or duplex flow\n"
+                      "the destination was defined here\n");
+}
+
 TEST(ConstFieldDrivenTest, Directions) {
   MLIRContext context;
   context.loadDialect<FIRRTLDialect>();
