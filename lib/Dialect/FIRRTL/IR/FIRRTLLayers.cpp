@@ -9,6 +9,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/Utils/FIRRTLFieldRefs.h"
 #include "orbek/Support/FieldRef.h"
 #include "llvm/ADT/STLExtras.h"
 
@@ -48,29 +49,9 @@ LayerSet firrtl::getAmbientLayersAt(Operation *op) {
   return layers;
 }
 
-/// Whether `op` steps from a value to a field of its operand 0 without a
-/// cast: the sub-field and sub-index accesses, their open forms, probe
-/// indexing and object fields.
-static bool isFieldAccess(Operation *op) {
-  static constexpr llvm::StringLiteral fieldAccessOps[] = {
-      "firrtl.subfield",     "firrtl.subindex", "firrtl.opensubfield",
-      "firrtl.opensubindex", "firrtl.ref.sub",  "firrtl.object.subfield"};
-  return llvm::is_contained(fieldAccessOps, op->getName().getStringRef());
-}
-
-/// The root value of `value`'s chain of field accesses.
-static Value getFieldRefRoot(Value value) {
-  while (Operation *op = value.getDefiningOp()) {
-    if (!isFieldAccess(op) || op->getNumOperands() == 0)
-      break;
-    value = op->getOperand(0);
-  }
-  return value;
-}
-
 LayerSet firrtl::getLayersFor(Value value) {
   LayerSet layers =
-      getAmbientLayersAt(FieldRef(getFieldRefRoot(value), 0).getDefiningOp());
+      getAmbientLayersAt(getFieldRefFromValue(value).getDefiningOp());
   if (auto refType = dyn_cast<RefType>(value.getType()))
     if (SymbolRefAttr layer = refType.getLayer())
       layers.insert(layer);

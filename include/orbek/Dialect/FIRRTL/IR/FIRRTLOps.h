@@ -10,6 +10,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAnnotations.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLConnects.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDirection.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLEnums.h"
