@@ -120,8 +120,9 @@ struct ParsedPorts {
 /// unique name) are printed in the attribute dictionary instead, from which
 /// the parser takes them back.
 struct PrintablePorts {
+  Operation *op;
   SmallVector<bool> directions;
-  SmallVector<Attribute> names, types, annotations, domains;
+  SmallVector<Attribute> names, annotations, domains;
   SmallVector<StringRef> inDictionary;
 };
 } // namespace
@@ -197,10 +198,8 @@ static PrintablePorts getPrintablePorts(Operation *op,
   MLIRContext *context = op->getContext();
   size_t numPorts = op->getNumResults();
   PrintablePorts ports;
+  ports.op = op;
   auto emptyArray = ArrayAttr::get(context, {});
-
-  for (Value result : op->getResults())
-    ports.types.push_back(TypeAttr::get(result.getType()));
 
   if (directions && static_cast<size_t>(directions.size()) == numPorts) {
     ports.directions.assign(directions.asArrayRef().begin(),
@@ -234,6 +233,13 @@ static PrintablePorts getPrintablePorts(Operation *op,
   auto domainsPrintable = [&] {
     if (!namesPrintable || !domains || domains.size() != numPorts)
       return false;
+    // Most ports have no associations; then there is nothing to resolve.
+    bool allEmpty = llvm::all_of(domains, [](Attribute entry) {
+      auto array = dyn_cast<ArrayAttr>(entry);
+      return array && array.empty();
+    });
+    if (allEmpty)
+      return true;
     llvm::StringMap<size_t> domainPorts;
     for (size_t i = 0; i != numPorts; ++i)
       if (isa<DomainType>(op->getResult(i).getType()))
@@ -268,9 +274,11 @@ static PrintablePorts getPrintablePorts(Operation *op,
 }
 
 static void printInstancePorts(OpAsmPrinter &p, const PrintablePorts &ports) {
-  printModulePorts(p, /*block=*/nullptr, ports.directions, ports.names,
-                   ports.types, ports.annotations, /*portSymbols=*/{},
-                   /*portLocations=*/{}, ports.domains);
+  Operation *op = ports.op;
+  firrtl::detail::printPortList(
+      p, /*block=*/nullptr, ports.directions, ports.names, op->getNumResults(),
+      [op](size_t i) { return op->getResult(i).getType(); }, ports.annotations,
+      /*portSymbols=*/{}, /*portLocations=*/{}, ports.domains);
 }
 
 /// The names of inherent attributes the attribute dictionary of an

@@ -27,6 +27,18 @@ bool orbek::firrtl::printModulePorts(
     ArrayRef<Attribute> portNames, ArrayRef<Attribute> portTypes,
     ArrayRef<Attribute> portAnnotations, ArrayRef<Attribute> portSymbols,
     ArrayRef<Attribute> portLocations, ArrayRef<Attribute> domainInfo) {
+  return detail::printPortList(
+      p, block, portDirections, portNames, portTypes.size(),
+      [&](size_t i) { return cast<TypeAttr>(portTypes[i]).getValue(); },
+      portAnnotations, portSymbols, portLocations, domainInfo);
+}
+
+bool orbek::firrtl::detail::printPortList(
+    OpAsmPrinter &p, Block *block, ArrayRef<bool> portDirections,
+    ArrayRef<Attribute> portNames, size_t numPorts,
+    function_ref<Type(size_t)> portType, ArrayRef<Attribute> portAnnotations,
+    ArrayRef<Attribute> portSymbols, ArrayRef<Attribute> portLocations,
+    ArrayRef<Attribute> domainInfo) {
   bool namesDiffer = false;
 
   // The value names of the block arguments, computed once each: a domain
@@ -63,13 +75,13 @@ bool orbek::firrtl::printModulePorts(
   if (printLocations && p.getStream().tell() == 0)
     printLocations = OpPrintingFlags().shouldPrintDebugInfo();
 
-  for (size_t i = 0, e = portTypes.size(); i != e; ++i) {
+  for (size_t i = 0; i != numPorts; ++i) {
     if (i > 0)
       p << ", ";
     p << (portDirections[i] ? Direction::Out : Direction::In) << ' ';
     printName(i);
     p << ": ";
-    p.printType(cast<TypeAttr>(portTypes[i]).getValue());
+    p.printType(portType(i));
 
     if (!portSymbols.empty())
       if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(portSymbols[i]);

@@ -27,6 +27,18 @@ parsePortList(mlir::OpAsmParser &parser, bool hasSSAIdentifiers,
               llvm::SmallVectorImpl<mlir::Attribute> &portLocations,
               llvm::SmallVectorImpl<mlir::Attribute> &domainInfo);
 
+/// `printModulePorts` with the type of port i given by `portType(i)`, for
+/// callers that hold the types elsewhere than in an array of type
+/// attributes.
+bool printPortList(mlir::OpAsmPrinter &p, mlir::Block *block,
+                   llvm::ArrayRef<bool> portDirections,
+                   llvm::ArrayRef<mlir::Attribute> portNames, size_t numPorts,
+                   llvm::function_ref<mlir::Type(size_t)> portType,
+                   llvm::ArrayRef<mlir::Attribute> portAnnotations,
+                   llvm::ArrayRef<mlir::Attribute> portSymbols,
+                   llvm::ArrayRef<mlir::Attribute> portLocations,
+                   llvm::ArrayRef<mlir::Attribute> domainInfo);
+
 /// Whether the `domains [...]` lists of a port list printed without a block
 /// would read back as other associations than `domainInfo` holds: the lists
 /// name ports by their port names, and the parser takes a name for the last
