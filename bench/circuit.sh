@@ -14,6 +14,7 @@
 #   MODULES     module counts, smallest first (default: "2000 10000")
 #   REPEAT      runs per measurement; the fastest one counts (default: 3)
 #   FLAGS       extra flags for both tools (for example --mlir-disable-threading)
+#   BASE_OPT    another orbek-opt (an earlier build) to measure in the same run
 #   KEEP        keep the generated files in this directory
 #
 # Per-op figures leave out what a run on an empty input costs. Times are CPU
@@ -70,14 +71,16 @@ for m in "${sizes[@]}"; do
 done
 
 declare -A cpu wall rss
+tools=(orbek mlir)
+[[ -n "${BASE_OPT:-}" ]] && tools+=(base)
 for m in 0 "${sizes[@]}"; do
-  for tool in orbek mlir; do
+  for tool in "${tools[@]}"; do
     echo "running $tool, $m modules" >&2
-    if [[ $tool == orbek ]]; then
-      result=$(run "$orbek_opt" "$work/firrtl-$m.mlir")
-    else
-      result=$(run "$mlir_opt" "$work/func-$m.mlir")
-    fi
+    case $tool in
+      orbek) result=$(run "$orbek_opt" "$work/firrtl-$m.mlir") ;;
+      base) result=$(run "$BASE_OPT" "$work/firrtl-$m.mlir") ;;
+      mlir) result=$(run "$mlir_opt" "$work/func-$m.mlir") ;;
+    esac
     read -r cpu[$tool,$m] wall[$tool,$m] rss[$tool,$m] <<<"$result"
   done
 done
@@ -88,6 +91,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 echo
 echo "orbek-opt: $orbek_opt ${flags[*]}"
 echo "mlir-opt:  $mlir_opt ${flags[*]}"
+[[ -n "${BASE_OPT:-}" ]] && echo "base:      $BASE_OPT ${flags[*]}"
 echo "parse + verify + print; fastest of $repeat runs by CPU time;"
 echo "per-op figures net of a run on an empty input"
 echo
@@ -95,7 +99,7 @@ printf '%8s %9s  %-6s %7s %7s %9s %9s %8s %9s\n' modules ops tool "cpu s" "wall 
   "cpu us/op" "wall us/op" "RSS MB" "bytes/op"
 for m in "${sizes[@]}"; do
   n=${ops[$m]}
-  for tool in orbek mlir; do
+  for tool in "${tools[@]}"; do
     printf '%8d %9d  %-6s %7.2f %7.2f %9s %9s %8.1f %9s\n' "$m" "$n" "$tool" \
       "${cpu[$tool,$m]}" "${wall[$tool,$m]}" \
       "$(net "${cpu[$tool,$m]}" "${cpu[$tool,0]}" "$n" 1e6)" \
@@ -104,13 +108,23 @@ for m in "${sizes[@]}"; do
       "$(net "${rss[$tool,$m]}" "${rss[$tool,0]}" "$n" 1024)"
   done
 done
+# ratios <tool> <reference>: per-op ratios of two tools.
+ratios() {
+  local a="$1" b="$2"
+  printf '%8s %8s %8s %8s\n' modules cpu wall memory
+  for m in "${sizes[@]}"; do
+    n=${ops[$m]}
+    printf '%8d %8s %8s %8s\n' "$m" \
+      "$(ratio "$(net "${cpu[$a,$m]}" "${cpu[$a,0]}" "$n" 1e6)" "$(net "${cpu[$b,$m]}" "${cpu[$b,0]}" "$n" 1e6)")" \
+      "$(ratio "$(net "${wall[$a,$m]}" "${wall[$a,0]}" "$n" 1e6)" "$(net "${wall[$b,$m]}" "${wall[$b,0]}" "$n" 1e6)")" \
+      "$(ratio "$(net "${rss[$a,$m]}" "${rss[$a,0]}" "$n" 1e6)" "$(net "${rss[$b,$m]}" "${rss[$b,0]}" "$n" 1e6)")"
+  done
+}
 echo
 echo "ratios orbek-opt / mlir-opt (per op):"
-printf '%8s %8s %8s %8s\n' modules cpu wall memory
-for m in "${sizes[@]}"; do
-  n=${ops[$m]}
-  printf '%8d %8s %8s %8s\n' "$m" \
-    "$(ratio "$(net "${cpu[orbek,$m]}" "${cpu[orbek,0]}" "$n" 1e6)" "$(net "${cpu[mlir,$m]}" "${cpu[mlir,0]}" "$n" 1e6)")" \
-    "$(ratio "$(net "${wall[orbek,$m]}" "${wall[orbek,0]}" "$n" 1e6)" "$(net "${wall[mlir,$m]}" "${wall[mlir,0]}" "$n" 1e6)")" \
-    "$(ratio "$(net "${rss[orbek,$m]}" "${rss[orbek,0]}" "$n" 1e6)" "$(net "${rss[mlir,$m]}" "${rss[mlir,0]}" "$n" 1e6)")"
-done
+ratios orbek mlir
+if [[ -n "${BASE_OPT:-}" ]]; then
+  echo
+  echo "ratios base / mlir-opt (per op):"
+  ratios base mlir
+fi
