@@ -12,6 +12,10 @@ has to keep the chain (run the tools with --allow-unregistered-dialect).
   --dialect arith   a builtin module with one func.func of arith ops of the
                     same count and a similar mix: addi, extui, trunci, andi,
                     xori, cmpi, select, ori
+
+With --copies every op of the chain is followed by a copy of it whose result
+is never used, so that half of the N ops are duplicates (removed by --cse)
+and dead (removed by --canonicalize).
 """
 
 import argparse
@@ -52,33 +56,40 @@ def arith_group(prev, v, group):
     ]
 
 
-def chain(n, make_group, indent, out):
-    """Writes n ops and returns the last result with its type."""
+def chain(n, make_group, indent, out, copies=False):
+    """Writes n ops and returns the last result with its type. With `copies`,
+    every op is followed by an unused copy, which counts towards n."""
     prev, prev_type, count = "%a", None, 0
-    group = 0
+    group, index = 0, 0
     while count < n:
-        base = count
+        base = index
         ops = make_group(prev, lambda i: f"%v{base + i}", group)
-        for text, type_ in ops[: n - count]:
-            out.write(f"{indent}%v{count} = {text}\n")
-            prev, prev_type = f"%v{count}", type_
+        for text, type_ in ops:
+            if count >= n:
+                break
+            out.write(f"{indent}%v{index} = {text}\n")
+            prev, prev_type = f"%v{index}", type_
             count += 1
+            if copies and count < n:
+                out.write(f"{indent}%d{index} = {text}\n")
+                count += 1
+            index += 1
         group += 1
     return prev, prev_type
 
 
-def firrtl(n, out):
+def firrtl(n, out, copies=False):
     out.write('firrtl.circuit "Bench" {\n')
     out.write(f"  firrtl.module @Bench(in %a: {U8}, in %b: {U8}, in %c: {U8}, "
               f"in %d: {U8}) {{\n")
-    last, last_type = chain(n, firrtl_group, "    ", out)
+    last, last_type = chain(n, firrtl_group, "    ", out, copies)
     out.write(f'    "bench.sink"({last}) : ({last_type or U8}) -> ()\n')
     out.write("  }\n}\n")
 
 
-def arith(n, out):
+def arith(n, out, copies=False):
     out.write("func.func @bench(%a: i8, %b: i8, %c: i8, %d: i8) {\n")
-    last, last_type = chain(n, arith_group, "  ", out)
+    last, last_type = chain(n, arith_group, "  ", out, copies)
     out.write(f'  "bench.sink"({last}) : ({last_type or "i8"}) -> ()\n')
     out.write("  return\n}\n")
 
@@ -89,10 +100,12 @@ def main():
                         required=True)
     parser.add_argument("-n", type=int, required=True,
                         help="number of ops in the chain")
+    parser.add_argument("--copies", action="store_true",
+                        help="follow every op by an unused copy of it")
     parser.add_argument("-o", default="-", help="output file")
     args = parser.parse_args()
     out = sys.stdout if args.o == "-" else open(args.o, "w")
-    (firrtl if args.dialect == "firrtl" else arith)(args.n, out)
+    (firrtl if args.dialect == "firrtl" else arith)(args.n, out, args.copies)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Benchmark: the cost per op of parsing, verifying and printing a large
 # module of firrtl primitive ops with orbek-opt, against mlir-opt on an arith
-# program of the same number of ops, and the same for --canonicalize.
+# program of the same number of ops, and the same for --canonicalize; and
+# --cse and --canonicalize over the same programs in which every op is
+# followed by an unused copy of it (modes "cse" and "dead": half the ops are
+# duplicates, and dead).
 #
 # Usage: bench/run.sh            (sizes 200000 and 1000000)
 #   SIZES="20000 100000" bench/run.sh
@@ -11,6 +14,7 @@
 #   MLIR_OPT    the mlir-opt binary (default: /usr/lib/llvm-22/bin/mlir-opt)
 #   SIZES       op counts, smallest first (default: "200000 1000000")
 #   REPEAT      runs per measurement; the fastest one counts (default: 3)
+#   MODES       the modes to run (default: "print canonicalize cse dead")
 #   KEEP        keep the generated files in this directory
 #
 # Per-op figures leave out what a run on an empty input costs (start-up,
@@ -64,22 +68,32 @@ printf 'func.func @bench() {\n  return\n}\n' >"$work/arith-0.mlir"
 for n in "${sizes[@]}"; do
   python3 "$root/bench/gen.py" --dialect firrtl -n "$n" -o "$work/firrtl-$n.mlir"
   python3 "$root/bench/gen.py" --dialect arith -n "$n" -o "$work/arith-$n.mlir"
+  python3 "$root/bench/gen.py" --dialect firrtl -n "$n" --copies \
+    -o "$work/firrtl-copies-$n.mlir"
+  python3 "$root/bench/gen.py" --dialect arith -n "$n" --copies \
+    -o "$work/arith-copies-$n.mlir"
 done
+cp "$work/firrtl-0.mlir" "$work/firrtl-copies-0.mlir"
+cp "$work/arith-0.mlir" "$work/arith-copies-0.mlir"
 
 declare -A secs rss
-modes=(print canonicalize)
+modes=(${MODES:-print canonicalize cse dead})
 flags_print=()
 flags_canonicalize=(--canonicalize)
+flags_cse=(--cse)
+flags_dead=(--canonicalize)
+input_print="" input_canonicalize="" input_cse="-copies" input_dead="-copies"
 for mode in "${modes[@]}"; do
   declare -n flags="flags_$mode"
+  declare -n input="input_$mode"
   for n in 0 "${sizes[@]}"; do
     echo "running $mode, $n ops" >&2
-    result=$(run "$orbek_opt" "$work/firrtl-$n.mlir" "${flags[@]}")
+    result=$(run "$orbek_opt" "$work/firrtl$input-$n.mlir" "${flags[@]}")
     read -r secs[orbek,$mode,$n] rss[orbek,$mode,$n] <<<"$result"
-    result=$(run "$mlir_opt" "$work/arith-$n.mlir" "${flags[@]}")
+    result=$(run "$mlir_opt" "$work/arith$input-$n.mlir" "${flags[@]}")
     read -r secs[mlir,$mode,$n] rss[mlir,$mode,$n] <<<"$result"
   done
-  unset -n flags
+  unset -n flags input
 done
 
 # Per-op time in microseconds and memory in bytes, net of the empty run.

@@ -116,7 +116,7 @@ int run(Size size, unsigned repeat) {
     start = Clock::now();
     size_t names = 0;
     top->walk([&](igraph::InstanceOpInterface instance) {
-      names += instance.getReferencedModuleNamesAttr().size();
+      names += instance.forEachReferencedModuleName([](StringAttr) {});
     });
     walkTimes.push_back(secondsSince(start));
     if (names != size.instances) {

@@ -8,8 +8,9 @@ using namespace orbek::igraph;
 //===----------------------------------------------------------------------===//
 
 void InstanceRecord::erase() {
+  // The memory stays with the graph's allocator until the graph goes away.
   target->removeUse(this);
-  parent->instances.erase(this);
+  parent->instances.remove(*this);
 }
 
 InstanceGraphNode::~InstanceGraphNode() = default;
@@ -23,8 +24,9 @@ size_t InstanceGraphNode::getNumUses() const {
 
 InstanceRecord *InstanceGraphNode::addInstance(InstanceOpInterface instance,
                                                InstanceGraphNode *target) {
-  auto *record = new InstanceRecord(this, instance, target);
-  instances.push_back(record);
+  auto *record = new (allocator->Allocate<InstanceRecord>())
+      InstanceRecord(this, instance, target);
+  instances.push_back(*record);
   target->addUse(record);
   return record;
 }
@@ -54,11 +56,15 @@ void InstanceGraphNode::removeUse(InstanceRecord *record) {
 InstanceGraph::InstanceGraph(Operation *parent) : parent(parent) {
   if (!parent)
     return;
+  SmallVector<ModuleOpInterface> modules;
   for (Region &region : parent->getRegions())
     for (Block &block : region)
       for (Operation &op : block)
         if (auto module = dyn_cast<ModuleOpInterface>(op))
-          (void)addModule(module);
+          modules.push_back(module);
+  nodeMap.reserve(modules.size());
+  for (ModuleOpInterface module : modules)
+    (void)addModule(module);
 }
 
 InstanceGraph::~InstanceGraph() = default;
@@ -68,7 +74,7 @@ InstanceGraphNode *InstanceGraph::getTopLevelNode() { return nullptr; }
 InstanceGraphNode *InstanceGraph::getOrAddNode(StringAttr name) {
   InstanceGraphNode *&node = nodeMap[name];
   if (!node) {
-    node = new InstanceGraphNode();
+    node = new InstanceGraphNode(recordAllocator);
     node->name = name;
     nodes.push_back(node);
   }
@@ -84,10 +90,9 @@ InstanceGraphNode *InstanceGraph::addModule(ModuleOpInterface module) {
     return node;
   node->module = module;
   module->walk([&](InstanceOpInterface instance) {
-    if (ArrayAttr targets = instance.getReferencedModuleNamesAttr())
-      for (Attribute target : targets)
-        if (auto targetName = dyn_cast_or_null<StringAttr>(target))
-          node->addInstance(instance, getOrAddNode(targetName));
+    instance.forEachReferencedModuleName([&](StringAttr targetName) {
+      node->addInstance(instance, getOrAddNode(targetName));
+    });
   });
   return node;
 }

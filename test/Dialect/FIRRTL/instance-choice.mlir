@@ -27,6 +27,10 @@ firrtl.circuit "Top" {
     // CHECK-NEXT: %c_a = firrtl.instance_choice c @A alternatives @O { @X -> @A } (in a: !firrtl.uint<1>)
     %c_a = firrtl.instance_choice c @A alternatives @O { @X -> @A, } (in a: !firrtl.uint<1>)
 
+    // Discardable attributes are printed, `portTypes` among them.
+    // CHECK-NEXT: %t_a = firrtl.instance_choice t {portTypes = [], x} @A alternatives @O { @X -> @A } (in a: !firrtl.uint<1>)
+    %t_a = firrtl.instance_choice t {x, portTypes = []} @A alternatives @O { @X -> @A } (in a: !firrtl.uint<1>)
+
     // Symbol, name kind, the macro, annotations, layers and discardable
     // attributes.
     // CHECK-NEXT: %d_a = firrtl.instance_choice d sym @d interesting_name {annotations = [{class = "i"}], instance_macro = @TARGET, output_file = "f"} @A alternatives @O { @Y -> @B } (in a: !firrtl.uint<1> [{class = "p"}])

@@ -50,6 +50,13 @@ firrtl.circuit "Top" {
     firrtl.instance a {layers = [@A]} @NeedsA()
     firrtl.instance ab {layers = [@A::@B]} @NeedsAB()
 
+    // Discardable attributes are printed even where their names are ones the
+    // syntax stands for, such as `portTypes`, which is not an attribute of
+    // the op.
+    // CHECK-NEXT: %d_clk, %d_q = firrtl.instance d {aaa, portTypes = [1], zzz = 2 : i64} @Sub(
+    // GENERIC: "firrtl.instance"() <{{.*}}name = "d"{{.*}}}> {aaa, portTypes = [1], zzz = 2 : i64}
+    %d_clk, %d_q = "firrtl.instance"() <{annotations = [], domainInfo = [[], []], layers = [], moduleName = @Sub, name = "d", nameKind = #firrtl<name_kind droppable_name>, portAnnotations = [[], []], portDirections = array<i1: false, true>, portNames = ["clk", "q"]}> {portTypes = [1], zzz = 2, aaa} : () -> (!firrtl.clock, !firrtl.uint<8>)
+
     // Names that are not keywords are quoted; discardable attributes stay.
     // CHECK-NEXT: %my_inst_a_b = firrtl.instance "my inst" {output_file = "x"} @Ext(in "a b": !firrtl.uint<1>)
     %x = firrtl.instance "my inst" {output_file = "x"} @Ext(in "a b": !firrtl.uint<1>)

@@ -31,4 +31,16 @@ firrtl.circuit "Domains" {
   // CHECK-LABEL: firrtl.extmodule @NoLists(in d: !firrtl.domain<@C()>, in a: !firrtl.uint<1>)
   // GENERIC: "firrtl.extmodule"() <{{{.*}}domainInfo = []{{.*}}sym_name = "NoLists"
   firrtl.extmodule @NoLists(in d: !firrtl.domain<@C()>, in a: !firrtl.uint<1>)
+
+  // Two domain ports of one name: a list names the last of them, so an
+  // association with the last one keeps the list alone, and one with the
+  // first is written in the attribute dictionary as well, which the parser
+  // takes over the list.
+  // CHECK-LABEL: firrtl.extmodule @TwoLast(in D: !firrtl.domain<@C()>, in D: !firrtl.domain<@C()>, out c: !firrtl.uint<1> domains [D]){{$}}
+  // GENERIC: domainInfo = {{\[\[\], \[\], \[}}1 : ui32]]{{.*}}sym_name = "TwoLast"
+  firrtl.extmodule @TwoLast(in D: !firrtl.domain<@C()>, in D: !firrtl.domain<@C()>,
+                            out c: !firrtl.uint<1> domains [D])
+  // CHECK-LABEL: firrtl.extmodule @TwoFirst(in D: !firrtl.domain<@C()>, in D: !firrtl.domain<@C()>, out c: !firrtl.uint<1> domains [D], out e: !firrtl.uint<1> domains [D]) attributes {domainInfo = {{\[\[\], \[\], \[}}0 : ui32], [1 : ui32]]}
+  // GENERIC: domainInfo = {{\[\[\], \[\], \[}}0 : ui32], [1 : ui32]]{{.*}}sym_name = "TwoFirst"
+  "firrtl.extmodule"() <{annotations = [], convention = #firrtl<convention internal>, domainInfo = [[], [], [0 : ui32], [1 : ui32]], externalRequirements = [], knownLayers = [], layers = [], parameters = [], portAnnotations = [], portDirections = array<i1: false, false, true, true>, portLocations = [loc(unknown), loc(unknown), loc(unknown), loc(unknown)], portNames = ["D", "D", "c", "e"], portSymbols = [], portTypes = [!firrtl.domain<@C()>, !firrtl.domain<@C()>, !firrtl.uint<1>, !firrtl.uint<1>], sym_name = "TwoFirst"}> ({}) : () -> ()
 }

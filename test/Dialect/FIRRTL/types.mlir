@@ -52,13 +52,16 @@
 // CHECK-SAME: e = !firrtl.enum<>
 // CHECK-SAME: f = !firrtl.enum<a = 1, b>
 // CHECK-SAME: g = !firrtl.enum<a: alias<T, uint<1>>>
+// A `const.uint<0>` payload is written out: only `uint<0>` is implied.
+// CHECK-SAME: h = !firrtl.const.enum<a: const.uint<0>, b, c: const.uint<1>>
 "t.enum"() {a = !firrtl.enum<a, b, c = 5, d>,
             b = !firrtl.enum<a = 0: uint<0>>,
             c = !firrtl.enum<a: uint<8>, b: sint<3>>,
             d = !firrtl.const.enum<a = 1: const.uint<2>, b = 3: bundle<x: uint<1>>>,
             e = !firrtl.enum<>,
             f = !firrtl.enum<a = 1, b = 2>,
-            g = !firrtl.enum<a: alias<T, uint<1>>>} : () -> ()
+            g = !firrtl.enum<a: alias<T, uint<1>>>,
+            h = !firrtl.const.enum<a: const.uint<0>, b: uint<0>, c: const.uint<1>>} : () -> ()
 
 // The const prefix on probes, left-hand sides, aliases, format strings and
 // domains is accepted and has no effect; `ref` is another spelling of `probe`.

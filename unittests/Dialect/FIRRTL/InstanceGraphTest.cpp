@@ -130,6 +130,39 @@ TEST_F(FIRRTLInstanceGraphTest, BuildsTheGraphOfACircuit) {
   EXPECT_TRUE((*std::prev(top->end()))->getInstance<ObjectOp>());
 }
 
+// The names the graph is built from are those of
+// `getReferencedModuleNamesAttr`, for instances (which give theirs without an
+// array), instance choices and objects, and for an instance whose module
+// name is missing (unverified IR): none.
+TEST_F(FIRRTLInstanceGraphTest, ReferencedModuleNamesWithoutArrays) {
+  OwningOpRef<ModuleOp> module = parse(hierarchyIR);
+  ASSERT_TRUE(module);
+  size_t seen = 0;
+  module->walk([&](InstanceOpInterface instance) {
+    Strings fromArray, fromCallback;
+    for (Attribute name : instance.getReferencedModuleNamesAttr())
+      fromArray.push_back(cast<StringAttr>(name).str());
+    size_t count = instance.forEachReferencedModuleName(
+        [&](StringAttr name) { fromCallback.push_back(name.str()); });
+    EXPECT_EQ(fromCallback, fromArray) << instance.getInstanceName().str();
+    EXPECT_EQ(count, fromArray.size());
+    ++seen;
+  });
+  // a, ch, c, l1, l2, e.
+  EXPECT_EQ(seen, 6u);
+
+  InstanceOp first;
+  module->walk([&](InstanceOp op) {
+    if (!first)
+      first = op;
+  });
+  ASSERT_TRUE(first);
+  first.setModuleNameAttr(FlatSymbolRefAttr());
+  EXPECT_EQ(cast<InstanceOpInterface>(first.getOperation())
+                .forEachReferencedModuleName([](StringAttr) {}),
+            0u);
+}
+
 TEST_F(FIRRTLInstanceGraphTest, FindsTheCircuitInABuiltinModule) {
   // Other ops come before the circuit; of two circuits the first is taken.
   auto module = parse(R"mlir(

@@ -12,6 +12,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "FIRRTLPortListSyntax.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLInstanceImplementation.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
@@ -119,8 +120,9 @@ struct ParsedPorts {
 /// unique name) are printed in the attribute dictionary instead, from which
 /// the parser takes them back.
 struct PrintablePorts {
+  Operation *op;
   SmallVector<bool> directions;
-  SmallVector<Attribute> names, types, annotations, domains;
+  SmallVector<Attribute> names, annotations, domains;
   SmallVector<StringRef> inDictionary;
 };
 } // namespace
@@ -168,11 +170,12 @@ static ParseResult parseInstanceHeader(OpAsmParser &parser,
 static ParseResult parseInstancePorts(OpAsmParser &parser,
                                       ParsedPorts &ports) {
   SmallVector<OpAsmParser::Argument> noArguments;
-  return parseModulePorts(parser, /*hasSSAIdentifiers=*/false,
-                          /*supportsSymbols=*/false, /*supportsDomains=*/true,
-                          noArguments, ports.directions, ports.names,
-                          ports.types, ports.annotations, ports.symbols,
-                          ports.locations, ports.domains);
+  // Instances keep no port locations.
+  return firrtl::detail::parsePortList(
+      parser, /*hasSSAIdentifiers=*/false, /*supportsSymbols=*/false,
+      /*supportsDomains=*/true, /*keepLocations=*/false, noArguments,
+      ports.directions, ports.names, ports.types, ports.annotations,
+      ports.symbols, ports.locations, ports.domains);
 }
 
 static void printInstanceHeader(OpAsmPrinter &p, StringAttr name,
@@ -195,10 +198,8 @@ static PrintablePorts getPrintablePorts(Operation *op,
   MLIRContext *context = op->getContext();
   size_t numPorts = op->getNumResults();
   PrintablePorts ports;
+  ports.op = op;
   auto emptyArray = ArrayAttr::get(context, {});
-
-  for (Value result : op->getResults())
-    ports.types.push_back(TypeAttr::get(result.getType()));
 
   if (directions && static_cast<size_t>(directions.size()) == numPorts) {
     ports.directions.assign(directions.asArrayRef().begin(),
@@ -232,6 +233,13 @@ static PrintablePorts getPrintablePorts(Operation *op,
   auto domainsPrintable = [&] {
     if (!namesPrintable || !domains || domains.size() != numPorts)
       return false;
+    // Most ports have no associations; then there is nothing to resolve.
+    bool allEmpty = llvm::all_of(domains, [](Attribute entry) {
+      auto array = dyn_cast<ArrayAttr>(entry);
+      return array && array.empty();
+    });
+    if (allEmpty)
+      return true;
     llvm::StringMap<size_t> domainPorts;
     for (size_t i = 0; i != numPorts; ++i)
       if (isa<DomainType>(op->getResult(i).getType()))
@@ -266,13 +274,16 @@ static PrintablePorts getPrintablePorts(Operation *op,
 }
 
 static void printInstancePorts(OpAsmPrinter &p, const PrintablePorts &ports) {
-  printModulePorts(p, /*block=*/nullptr, ports.directions, ports.names,
-                   ports.types, ports.annotations, /*portSymbols=*/{},
-                   /*portLocations=*/{}, ports.domains);
+  Operation *op = ports.op;
+  firrtl::detail::printPortList(
+      p, /*block=*/nullptr, ports.directions, ports.names, op->getNumResults(),
+      [op](size_t i) { return op->getResult(i).getType(); }, ports.annotations,
+      /*portSymbols=*/{}, /*portLocations=*/{}, ports.domains);
 }
 
-/// The names the attribute dictionary of an instance-like op leaves out:
-/// those its own syntax prints, and empty annotations and layers.
+/// The names of inherent attributes the attribute dictionary of an
+/// instance-like op leaves out: those its own syntax prints, and empty
+/// annotations and layers.
 static SmallVector<StringRef>
 getElidedAttrs(ArrayRef<StringRef> alwaysElided, const PrintablePorts &ports,
                ArrayAttr annotations, ArrayAttr layers) {
@@ -285,6 +296,33 @@ getElidedAttrs(ArrayRef<StringRef> alwaysElided, const PrintablePorts &ports,
   if (layers && layers.empty())
     elided.push_back("layers");
   return elided;
+}
+
+/// Prints the attribute dictionary of an instance-like op: the inherent
+/// attributes not in `elided`, read from the properties without building
+/// the op's dictionary, and every discardable attribute, which the op's own
+/// syntax never prints even where its name is one the syntax stands for
+/// (such as `portTypes`). The entries are in name order, as a dictionary
+/// holds them.
+template <typename OpTy>
+static void printInstanceAttrDict(OpAsmPrinter &p, OpTy op,
+                                  ArrayRef<StringRef> elided) {
+  MLIRContext *context = op.getContext();
+  const auto &properties = op.getProperties();
+  SmallVector<NamedAttribute, 8> attrs;
+  for (StringAttr name : op->getName().getAttributeNames()) {
+    if (llvm::is_contained(elided, name.getValue()))
+      continue;
+    if (std::optional<Attribute> value =
+            OpTy::getInherentAttr(context, properties, name.getValue());
+        value && *value)
+      attrs.emplace_back(name, *value);
+  }
+  llvm::append_range(attrs, op->getDiscardableAttrs());
+  if (attrs.empty())
+    return;
+  llvm::sort(attrs);
+  p.printOptionalAttrDict(attrs);
 }
 
 //===----------------------------------------------------------------------===//
@@ -444,7 +482,7 @@ void InstanceOp::print(OpAsmPrinter &p) {
       {"moduleName", "name", "portDirections", "portNames", "portTypes",
        "portAnnotations", "inner_sym", "nameKind", "domainInfo"},
       ports, getAnnotationsAttr(), getLayersAttr());
-  p.printOptionalAttrDict((*this)->getAttrs(), elided);
+  printInstanceAttrDict(p, *this, elided);
   p << ' ';
   if (moduleNamePrintable)
     p.printAttributeWithoutType(moduleName);
@@ -693,7 +731,7 @@ void InstanceChoiceOp::print(OpAsmPrinter &p) {
       {"moduleNames", "caseNames", "name", "portDirections", "portNames",
        "portTypes", "portAnnotations", "inner_sym", "nameKind", "domainInfo"},
       ports, getAnnotationsAttr(), getLayersAttr());
-  p.printOptionalAttrDict((*this)->getAttrs(), elided);
+  printInstanceAttrDict(p, *this, elided);
 
   auto printSymbol = [&](Attribute ref) {
     auto symbol = dyn_cast_or_null<SymbolRefAttr>(ref);

@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "FIRRTLModuleOpsImpl.h"
+#include "FIRRTLPortListSyntax.h"
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
@@ -175,6 +176,9 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
     elided.push_back("convention");
   if (!namesDiffer)
     elided.push_back("portNames");
+  if (firrtl::detail::portDomainsNeedDictionary(
+          body, op.getPortNames(), op.getPortTypes(), op.getDomainInfo()))
+    llvm::erase(elided, "domainInfo");
   if (auto annotations = operation->getAttrOfType<ArrayAttr>("annotations");
       annotations && annotations.empty())
     elided.push_back("annotations");

@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "FIRRTLPortListSyntax.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
 #include "mlir/IR/OperationSupport.h"
@@ -26,6 +27,18 @@ bool orbek::firrtl::printModulePorts(
     ArrayRef<Attribute> portNames, ArrayRef<Attribute> portTypes,
     ArrayRef<Attribute> portAnnotations, ArrayRef<Attribute> portSymbols,
     ArrayRef<Attribute> portLocations, ArrayRef<Attribute> domainInfo) {
+  return detail::printPortList(
+      p, block, portDirections, portNames, portTypes.size(),
+      [&](size_t i) { return cast<TypeAttr>(portTypes[i]).getValue(); },
+      portAnnotations, portSymbols, portLocations, domainInfo);
+}
+
+bool orbek::firrtl::detail::printPortList(
+    OpAsmPrinter &p, Block *block, ArrayRef<bool> portDirections,
+    ArrayRef<Attribute> portNames, size_t numPorts,
+    function_ref<Type(size_t)> portType, ArrayRef<Attribute> portAnnotations,
+    ArrayRef<Attribute> portSymbols, ArrayRef<Attribute> portLocations,
+    ArrayRef<Attribute> domainInfo) {
   bool namesDiffer = false;
 
   // The value names of the block arguments, computed once each: a domain
@@ -50,17 +63,25 @@ bool orbek::firrtl::printModulePorts(
     p << *cached;
   };
 
-  bool printLocations =
-      OpPrintingFlags().shouldPrintDebugInfo() && !portLocations.empty();
-
   p << '(';
-  for (size_t i = 0, e = portTypes.size(); i != e; ++i) {
+
+  // The printer writes `loc(...)` only when its own flags ask for debug
+  // information. Before printing, MLIR runs the op's printer once over a
+  // stream that drops the text, to collect aliases, and that pass takes every
+  // location it is handed, whatever the flags say; it is told apart by its
+  // stream, which stays at position 0 although `(` was just written. There
+  // the process-wide option decides, as it does for the locations of ops.
+  bool printLocations = !portLocations.empty();
+  if (printLocations && p.getStream().tell() == 0)
+    printLocations = OpPrintingFlags().shouldPrintDebugInfo();
+
+  for (size_t i = 0; i != numPorts; ++i) {
     if (i > 0)
       p << ", ";
     p << (portDirections[i] ? Direction::Out : Direction::In) << ' ';
     printName(i);
     p << ": ";
-    p.printType(cast<TypeAttr>(portTypes[i]).getValue());
+    p.printType(portType(i));
 
     if (!portSymbols.empty())
       if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(portSymbols[i]);
@@ -87,15 +108,73 @@ bool orbek::firrtl::printModulePorts(
       }
 
     if (printLocations)
-      p.printOptionalLocationSpecifier(cast<LocationAttr>(portLocations[i]));
+      if (auto loc = dyn_cast_or_null<LocationAttr>(portLocations[i]))
+        p.printOptionalLocationSpecifier(loc);
   }
   p << ')';
   return namesDiffer;
 }
 
+bool orbek::firrtl::detail::portDomainsNeedDictionary(
+    Block *block, ArrayRef<Attribute> portNames, ArrayRef<Attribute> portTypes,
+    ArrayRef<Attribute> domainInfo) {
+  // With a block the lists name block arguments, whose printed names are
+  // unique.
+  if (block || domainInfo.empty())
+    return false;
+  auto nameOf = [&](size_t i) -> StringRef {
+    auto name = i < portNames.size() ? dyn_cast<StringAttr>(portNames[i])
+                                     : StringAttr();
+    return name ? name.getValue() : StringRef();
+  };
+  auto isDomain = [&](size_t i) {
+    auto type = i < portTypes.size() ? dyn_cast<TypeAttr>(portTypes[i])
+                                     : TypeAttr();
+    return type && isa<DomainType>(type.getValue());
+  };
+  // The port the parser finds for each name.
+  llvm::StringMap<size_t> resolved;
+  for (size_t i = 0, e = portTypes.size(); i != e; ++i)
+    if (isDomain(i))
+      resolved[nameOf(i)] = i;
+  for (Attribute entry : domainInfo) {
+    auto indices = dyn_cast_or_null<ArrayAttr>(entry);
+    if (!indices)
+      continue;
+    for (Attribute element : indices) {
+      auto index = dyn_cast<IntegerAttr>(element);
+      if (!index)
+        return true;
+      uint64_t target = index.getValue().getZExtValue();
+      auto it = resolved.find(nameOf(target));
+      if (it == resolved.end() || it->second != target)
+        return true;
+    }
+  }
+  return false;
+}
+
 ParseResult orbek::firrtl::parseModulePorts(
     OpAsmParser &parser, bool hasSSAIdentifiers, bool supportsSymbols,
     bool supportsDomains, SmallVectorImpl<OpAsmParser::Argument> &entryArgs,
+    SmallVectorImpl<Direction> &portDirections,
+    SmallVectorImpl<Attribute> &portNames,
+    SmallVectorImpl<Attribute> &portTypes,
+    SmallVectorImpl<Attribute> &portAnnotations,
+    SmallVectorImpl<Attribute> &portSymbols,
+    SmallVectorImpl<Attribute> &portLocations,
+    SmallVectorImpl<Attribute> &domainInfo) {
+  return detail::parsePortList(parser, hasSSAIdentifiers, supportsSymbols,
+                               supportsDomains, /*keepLocations=*/true,
+                               entryArgs, portDirections, portNames, portTypes,
+                               portAnnotations, portSymbols, portLocations,
+                               domainInfo);
+}
+
+ParseResult orbek::firrtl::detail::parsePortList(
+    OpAsmParser &parser, bool hasSSAIdentifiers, bool supportsSymbols,
+    bool supportsDomains, bool keepLocations,
+    SmallVectorImpl<OpAsmParser::Argument> &entryArgs,
     SmallVectorImpl<Direction> &portDirections,
     SmallVectorImpl<Attribute> &portNames,
     SmallVectorImpl<Attribute> &portTypes,
@@ -194,6 +273,10 @@ ParseResult orbek::firrtl::parseModulePorts(
     std::optional<Location> loc;
     if (parser.parseOptionalLocationSpecifier(loc))
       return failure();
+    // Encoding a source location costs a search for its line; callers that
+    // drop the locations skip it.
+    if (!keepLocations && !hasSSAIdentifiers)
+      return success();
     Location portLoc = loc ? *loc : parser.getEncodedSourceLoc(nameLoc);
     portLocations.push_back(portLoc);
     if (hasSSAIdentifiers)

@@ -10,6 +10,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "llvm/ADT/ScopeExit.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include <iterator>
 
@@ -96,8 +97,10 @@ static void printEnumType(FEnumType type, AsmPrinter &printer) {
           value.print(printer.getStream(), /*isSigned=*/false);
         }
         previous = value;
+        // A payload of `uint<0>` is implied when none is written; any other
+        // one, `const.uint<0>` among them, is written out.
         auto uint = dyn_cast<UIntType>(element.type);
-        if (!uint || uint.getWidthOrSentinel() != 0) {
+        if (!uint || uint.getWidthOrSentinel() != 0 || uint.isConst()) {
           printer << ": ";
           printNestedType(element.type, printer);
         }
@@ -860,19 +863,146 @@ ParseResult DomainType::parseInterface(AsmParser &parser, DomainType &result) {
   return success();
 }
 
-/// The ground types spelled as `[const.]keyword` or `[const.]keyword<digits>`
-/// with a plain decimal width, built straight from the text of the whole type
-/// without going through the tokens. Returns null for every other text, which
-/// the token parser then reads and reports on; so this accepts nothing the
-/// token parser would not accept the same way.
-static Type parseGroundTypeText(StringRef text, MLIRContext *context,
-                                firrtl::detail::IntTypeCache *cache) {
-  bool isConst = text.consume_front("const.");
-  size_t less = text.find('<');
-  StringRef keyword = text.substr(0, less);
-  BodyKind kind = classifyKeyword(keyword);
-  if (less == StringRef::npos) {
-    switch (kind) {
+namespace {
+/// Reads the common spellings of the hardware types straight from the text
+/// of the whole type, without going through the tokens: ground types
+/// (`[const.]keyword` or `[const.]keyword<digits>` with a plain decimal
+/// width), and bundles and vectors of them with bare field names, as the
+/// printer writes them. `read` returns null for every other text, which the
+/// token parser then reads and reports on; so this accepts nothing the token
+/// parser would not accept the same way, and builds the same type.
+class TypeTextReader {
+public:
+  TypeTextReader(StringRef text, MLIRContext *context,
+                 firrtl::detail::IntTypeCache *cache)
+      : pos(text.begin()), end(text.end()), context(context), cache(cache) {}
+
+  /// The type that is the whole text, or null.
+  Type read() {
+    Type type = readType(0);
+    skipSpace();
+    return pos == end ? type : Type();
+  }
+
+private:
+  /// Aggregates nested deeper than this are left to the token parser, which
+  /// bounds the nesting with a diagnostic.
+  static constexpr unsigned maxDepth = 32;
+
+  static bool isIdentifierStart(char c) {
+    return llvm::isAlpha(c) || c == '_';
+  }
+  static bool isIdentifierChar(char c) {
+    return llvm::isAlnum(c) || c == '_' || c == '$' || c == '.';
+  }
+
+  void skipSpace() {
+    while (pos != end &&
+           (*pos == ' ' || *pos == '\n' || *pos == '\t' || *pos == '\r'))
+      ++pos;
+  }
+
+  bool consume(char c) {
+    skipSpace();
+    if (pos == end || *pos != c)
+      return false;
+    ++pos;
+    return true;
+  }
+
+  /// A bare identifier, as the lexer reads one; empty when there is none.
+  StringRef readIdentifier() {
+    skipSpace();
+    const char *begin = pos;
+    if (pos == end || !isIdentifierStart(*pos))
+      return {};
+    while (pos != end && isIdentifierChar(*pos))
+      ++pos;
+    return StringRef(begin, pos - begin);
+  }
+
+  /// Up to nine decimal digits without a leading zero, which always fit 31
+  /// bits; other forms of integer are left to the token parser.
+  bool readSmallNumber(uint32_t &value) {
+    skipSpace();
+    const char *begin = pos;
+    value = 0;
+    while (pos != end && llvm::isDigit(*pos)) {
+      value = value * 10 + (*pos - '0');
+      ++pos;
+    }
+    size_t digits = pos - begin;
+    return digits != 0 && digits <= 9 && (*begin != '0' || digits == 1);
+  }
+
+  /// The integer and analog types: an optional `<width>`.
+  template <typename IntT>
+  Type readWidthType(bool isConst) {
+    int32_t width = -1;
+    if (consume('<')) {
+      uint32_t value;
+      if (!readSmallNumber(value) || !consume('>'))
+        return {};
+      width = value;
+    }
+    if constexpr (std::is_same_v<IntT, AnalogType>) {
+      return AnalogType::get(context, width, isConst);
+    } else {
+      if (!isConst && cache)
+        return cache->get<IntT>(context, width);
+      return IntT::get(context, width, isConst);
+    }
+  }
+
+  Type readBundle(bool isConst, unsigned depth) {
+    if (!consume('<'))
+      return {};
+    SmallVector<BundleType::BundleElement, 8> elements;
+    do {
+      StringRef name = readIdentifier();
+      if (name.empty())
+        return {};
+      bool isFlip = false;
+      skipSpace();
+      if (pos != end && *pos != ':') {
+        if (readIdentifier() != "flip")
+          return {};
+        isFlip = true;
+      }
+      if (!consume(':'))
+        return {};
+      auto type = dyn_cast_or_null<FIRRTLBaseType>(readType(depth + 1));
+      if (!type)
+        return {};
+      auto nameAttr = StringAttr::get(context, name);
+      // A duplicate name is reported by the token parser.
+      for (const auto &element : elements)
+        if (element.name == nameAttr)
+          return {};
+      elements.emplace_back(nameAttr, isFlip, type);
+    } while (consume(','));
+    if (!consume('>'))
+      return {};
+    return BundleType::get(context, elements, isConst);
+  }
+
+  Type readVector(bool isConst, unsigned depth) {
+    if (!consume('<'))
+      return {};
+    auto elementType = dyn_cast_or_null<FIRRTLBaseType>(readType(depth + 1));
+    uint32_t count;
+    if (!elementType || !consume(',') || !readSmallNumber(count) ||
+        !consume('>'))
+      return {};
+    return FVectorType::get(elementType, count, isConst);
+  }
+
+  Type readType(unsigned depth) {
+    if (depth > maxDepth)
+      return {};
+    StringRef keyword = readIdentifier();
+    bool isConst = keyword.consume_front("const.");
+    switch (classifyKeyword(keyword)) {
     case BodyKind::Clock:
       return ClockType::get(context, isConst);
     case BodyKind::Reset:
@@ -880,42 +1010,26 @@ static Type parseGroundTypeText(StringRef text, MLIRContext *context,
     case BodyKind::AsyncReset:
       return AsyncResetType::get(context, isConst);
     case BodyKind::UInt:
-      return UIntType::get(context, -1, isConst);
+      return readWidthType<UIntType>(isConst);
     case BodyKind::SInt:
-      return SIntType::get(context, -1, isConst);
+      return readWidthType<SIntType>(isConst);
     case BodyKind::Analog:
-      return AnalogType::get(context, -1, isConst);
+      return readWidthType<AnalogType>(isConst);
+    case BodyKind::Bundle:
+      return readBundle(isConst, depth);
+    case BodyKind::Vector:
+      return readVector(isConst, depth);
     default:
       return {};
     }
   }
-  // At most nine digits always fit 31 bits; a leading zero or any other form
-  // of integer is left to the token parser.
-  StringRef digits = text.drop_front(less + 1);
-  if (!digits.consume_back(">") || digits.empty() || digits.size() > 9 ||
-      (digits[0] == '0' && digits.size() > 1))
-    return {};
-  int32_t width = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9')
-      return {};
-    width = width * 10 + (c - '0');
-  }
-  switch (kind) {
-  case BodyKind::UInt:
-    if (!isConst && cache)
-      return cache->get<UIntType>(context, width);
-    return UIntType::get(context, width, isConst);
-  case BodyKind::SInt:
-    if (!isConst && cache)
-      return cache->get<SIntType>(context, width);
-    return SIntType::get(context, width, isConst);
-  case BodyKind::Analog:
-    return AnalogType::get(context, width, isConst);
-  default:
-    return {};
-  }
-}
+
+  const char *pos;
+  const char *end;
+  MLIRContext *context;
+  firrtl::detail::IntTypeCache *cache;
+};
+} // namespace
 
 Type FIRRTLDialect::parseType(DialectAsmParser &parser) const {
   // The framework hands the dialect the text of the whole type and moves past
@@ -923,7 +1037,8 @@ Type FIRRTLDialect::parseType(DialectAsmParser &parser) const {
   auto *cache = const_cast<FIRRTLDialect *>(this)
                     ->getRegisteredInterface<firrtl::detail::IntTypeCache>();
   if (Type type =
-          parseGroundTypeText(parser.getFullSymbolSpec(), getContext(), cache))
+          TypeTextReader(parser.getFullSymbolSpec(), getContext(), cache)
+              .read())
     return type;
   StringRef keyword;
   if (parser.parseKeyword(&keyword))

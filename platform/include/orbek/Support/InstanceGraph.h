@@ -7,6 +7,8 @@
 #include "llvm/ADT/iterator_range.h"
 #include "llvm/ADT/ilist.h"
 #include "llvm/ADT/ilist_node.h"
+#include "llvm/ADT/simple_ilist.h"
+#include "llvm/Support/Allocator.h"
 
 namespace orbek::igraph {
 
@@ -15,7 +17,8 @@ class InstanceGraphNode;
 
 /// One instance op inside a module, paired with one module it instantiates.
 /// An op that may instantiate several modules has one record per module.
-/// Records are owned by the node of the module that holds the op.
+/// Records live in the graph's allocator and are listed by the node of the
+/// module that holds the op.
 class InstanceRecord : public llvm::ilist_node<InstanceRecord> {
 public:
   InstanceOpInterface getInstance() const { return instance; }
@@ -28,7 +31,7 @@ public:
   /// The node of the module the instance instantiates.
   InstanceGraphNode *getTarget() const { return target; }
 
-  /// Remove the record from the graph and delete it. The IR is not changed.
+  /// Remove the record from the graph. The IR is not changed.
   void erase();
 
 private:
@@ -53,10 +56,9 @@ private:
 /// A node whose module is null stands for a name that instances refer to but
 /// that no module of the graph defines.
 class InstanceGraphNode : public llvm::ilist_node<InstanceGraphNode> {
-  using InstanceList = llvm::iplist<InstanceRecord>;
+  using InstanceList = llvm::simple_ilist<InstanceRecord>;
 
 public:
-  InstanceGraphNode() = default;
   InstanceGraphNode(const InstanceGraphNode &) = delete;
   InstanceGraphNode &operator=(const InstanceGraphNode &) = delete;
   ~InstanceGraphNode();
@@ -110,6 +112,9 @@ public:
 private:
   friend class InstanceGraph;
   friend class InstanceRecord;
+  /// Nodes are made by their graph, which gives them its allocator.
+  explicit InstanceGraphNode(llvm::BumpPtrAllocator &allocator)
+      : allocator(&allocator) {}
 
   void addUse(InstanceRecord *record);
   void removeUse(InstanceRecord *record);
@@ -118,6 +123,8 @@ private:
   mlir::StringAttr name;
   InstanceList instances;
   InstanceRecord *firstUse = nullptr;
+  /// Where the records of the node's instances are allocated.
+  llvm::BumpPtrAllocator *allocator;
 };
 
 /// The graph of the modules directly inside one op (its parent op) and of
@@ -171,6 +178,10 @@ protected:
 
 private:
   mlir::Operation *parent;
+  /// The instance records of all nodes: one allocation per slab instead of
+  /// one per instance, freed with the graph. Declared before `nodes`, whose
+  /// lists refer into it.
+  llvm::BumpPtrAllocator recordAllocator;
   NodeList nodes;
   llvm::DenseMap<mlir::Attribute, InstanceGraphNode *> nodeMap;
 };

@@ -52,11 +52,22 @@ def InstanceOpInterface : OpInterface<"InstanceOpInterface"> {
               names.push_back(name.getValue());
         return names;
       }]>,
+    InterfaceMethod<[{Calls `callback` with the name of each module the op
+      may instantiate, in order (entries that are not strings are skipped),
+      and returns how many there are. The same names as
+      `getReferencedModuleNamesAttr`, without building an array where the op
+      names its one module by a flat symbol reference returned by
+      `getModuleNameAttr`, as an instance does.}],
+      "size_t", "forEachReferencedModuleName",
+      (ins "::llvm::function_ref<void(::mlir::StringAttr)>":$callback), [{}],
+      [{
+        return ::orbek::igraph::detail::forEachReferencedModuleName($_op,
+                                                                    callback);
+      }]>,
   ];
   let verify = [{
-    auto names = ::llvm::cast<::orbek::igraph::InstanceOpInterface>($_op)
-                     .getReferencedModuleNamesAttr();
-    if (!names || names.empty())
+    if (::llvm::cast<::orbek::igraph::InstanceOpInterface>($_op)
+            .forEachReferencedModuleName([](::mlir::StringAttr) {}) == 0)
       return $_op->emitOpError(
           "expected a non-empty list of referenced modules");
     return ::mlir::success();
