@@ -51,3 +51,15 @@
 !c1 = !firrtl.class<@C1(in a: !c0, out b: !c0)>
 // expected-error @+1 {{class has too many field IDs}}
 "t.x"() {a = !firrtl.class<@C2(in a: !c1, in b: !c1)>} : () -> ()
+
+// -----
+
+// Counts short enough for the fast reader of aggregate types overflow too
+// when nested.
+// expected-error @+1 {{vector has too many field IDs}}
+"t.x"() {a = !firrtl.vector<vector<vector<uint<1>, 999999999>, 999999999>, 999999999>} : () -> ()
+
+// -----
+
+// expected-error @+1 {{bundle has too many field IDs}}
+"t.x"() {a = !firrtl.bundle<a: vector<vector<uint<1>, 999999999>, 999999999>, b: vector<vector<uint<1>, 999999999>, 999999999>, c: vector<vector<uint<1>, 999999999>, 999999999>, d: vector<vector<uint<1>, 999999999>, 999999999>, e: vector<vector<uint<1>, 999999999>, 999999999>, f: vector<vector<uint<1>, 999999999>, 999999999>, g: vector<vector<uint<1>, 999999999>, 999999999>, h: vector<vector<uint<1>, 999999999>, 999999999>, i: vector<vector<uint<1>, 999999999>, 999999999>, j: vector<vector<uint<1>, 999999999>, 999999999>, k: vector<vector<uint<1>, 999999999>, 999999999>, l: vector<vector<uint<1>, 999999999>, 999999999>, m: vector<vector<uint<1>, 999999999>, 999999999>, n: vector<vector<uint<1>, 999999999>, 999999999>, o: vector<vector<uint<1>, 999999999>, 999999999>, p: vector<vector<uint<1>, 999999999>, 999999999>, q: vector<vector<uint<1>, 999999999>, 999999999>, r: vector<vector<uint<1>, 999999999>, 999999999>, s: vector<vector<uint<1>, 999999999>, 999999999>, t: vector<vector<uint<1>, 999999999>, 999999999>>} : () -> ()

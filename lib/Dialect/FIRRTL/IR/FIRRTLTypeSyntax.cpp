@@ -983,7 +983,16 @@ private:
     } while (consume(','));
     if (!consume('>'))
       return {};
-    return BundleType::get(context, elements, isConst);
+    return checkFieldIDs(BundleType::get(context, elements, isConst));
+  }
+
+  // A type whose field IDs do not fit is built saturated by `get`; the token
+  // parser, which builds through the verifier, reports it.
+  template <typename AggregateType>
+  Type checkFieldIDs(AggregateType type) {
+    if (type.getMaxFieldID() == std::numeric_limits<uint64_t>::max())
+      return {};
+    return type;
   }
 
   Type readVector(bool isConst, unsigned depth) {
@@ -994,7 +1003,7 @@ private:
     if (!elementType || !consume(',') || !readSmallNumber(count) ||
         !consume('>'))
       return {};
-    return FVectorType::get(elementType, count, isConst);
+    return checkFieldIDs(FVectorType::get(elementType, count, isConst));
   }
 
   Type readType(unsigned depth) {
