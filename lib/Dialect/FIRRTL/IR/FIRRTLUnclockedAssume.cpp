@@ -71,7 +71,14 @@ ParseResult UnclockedAssumeIntrinsicOp::parse(OpAsmParser &parser,
     if (succeeded(parser.parseOptionalComma()) &&
         parser.parseTypeList(substitutionTypes))
       return failure();
-    if (parseVerifAttrs(parser, result.attributes))
+    // A name or message of the wrong kind would be dropped on its way into
+    // the properties; report it where it was written.
+    SMLoc attrsLoc = parser.getCurrentLocation();
+    if (parseVerifAttrs(parser, result.attributes) ||
+        failed(result.name.verifyInherentAttrs(result.attributes, [&] {
+          return parser.emitError(attrsLoc)
+                 << "'" << result.name.getStringRef() << "' op ";
+        })))
       return failure();
     result.getOrAddProperties<Properties>().message = message;
     if (parser.resolveOperands(ArrayRef(predicate), TypeRange(predicateType),
