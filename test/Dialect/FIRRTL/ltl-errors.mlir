@@ -431,3 +431,13 @@ firrtl.circuit "T" {
     "firrtl.int.unclocked_assume"(%a) <{message = "", name = ""}> : (!firrtl.uint<1>) -> ()
   }
 }
+
+// -----
+
+// A parameter beyond 64 bits is a parse error, not a truncated value.
+firrtl.circuit "T" {
+  firrtl.module @T(in %a: !firrtl.uint<1>) {
+    // expected-error @below {{integer constant out of range for attribute}}
+    %r = firrtl.int.ltl.delay %a, 1, 18446744073709551616 : (!firrtl.uint<1>) -> !firrtl.uint<1>
+  }
+}
