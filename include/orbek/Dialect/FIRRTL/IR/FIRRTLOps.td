@@ -41,5 +41,8 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLDeclarations.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLStatements.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLConnects.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLIntrinsicOps.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLLTLOps.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifIntrinsics.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
