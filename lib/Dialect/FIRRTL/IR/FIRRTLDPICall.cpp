@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/Utils/FIRRTLFieldRefs.h"
 
 #include "mlir/IR/Diagnostics.h"
 
@@ -76,47 +77,6 @@ LogicalResult DPICallIntrinsicOp::verify() {
 // Combinational data flow
 //===----------------------------------------------------------------------===//
 
-/// `value` as a field of the root value its chain of subfield and subindex
-/// accesses starts from.
-static FieldRef getAccessedFieldRef(Value value) {
-  uint64_t fieldID = 0;
-  while (Operation *op = value.getDefiningOp()) {
-    uint64_t index;
-    if (auto subfield = dyn_cast<SubfieldOp>(op))
-      index = subfield.getFieldIndex();
-    else if (auto subindex = dyn_cast<SubindexOp>(op))
-      index = subindex.getIndex();
-    else
-      break;
-    Value input = op->getOperand(0);
-    auto parent = dyn_cast<hw::FieldIDTypeInterface>(input.getType());
-    if (!parent)
-      break;
-    fieldID += parent.getFieldID(index);
-    value = input;
-  }
-  return FieldRef(value, fieldID);
-}
-
-/// Calls `fn` with the field ID of every ground leaf of `type`, in field-ID
-/// order; a leaf type (ground or enum) gives the one ID 0.
-static void forEachLeafFieldID(Type type, uint64_t base,
-                               function_ref<void(uint64_t)> fn) {
-  if (auto bundle = type_dyn_cast<BundleType>(type)) {
-    for (size_t i = 0, e = bundle.getNumElements(); i != e; ++i)
-      forEachLeafFieldID(bundle.getElementType(i), base + bundle.getFieldID(i),
-                         fn);
-    return;
-  }
-  if (auto vector = type_dyn_cast<FVectorType>(type)) {
-    for (uint64_t i = 0, e = vector.getNumElements(); i != e; ++i)
-      forEachLeafFieldID(vector.getElementType(), base + vector.getFieldID(i),
-                         fn);
-    return;
-  }
-  fn(base);
-}
-
 SmallVector<std::pair<FieldRef, FieldRef>>
 DPICallIntrinsicOp::computeDataFlow() {
   SmallVector<std::pair<FieldRef, FieldRef>> deps;
@@ -129,15 +89,17 @@ DPICallIntrinsicOp::computeDataFlow() {
 
   SmallVector<FieldRef> sources;
   for (Value operand : getOperands()) {
-    FieldRef base = getAccessedFieldRef(operand);
-    forEachLeafFieldID(operand.getType(), 0, [&](uint64_t fieldID) {
-      sources.push_back(base.getSubField(fieldID));
-    });
+    FieldRef base = getFieldRefFromValue(operand);
+    if (auto type = dyn_cast<FIRRTLType>(operand.getType()))
+      walkGroundTypes(type, [&](uint64_t fieldID, FIRRTLBaseType, bool) {
+        sources.push_back(base.getSubField(fieldID));
+      });
   }
   for (Value result : getResults())
-    forEachLeafFieldID(result.getType(), 0, [&](uint64_t fieldID) {
-      for (const FieldRef &source : sources)
-        deps.emplace_back(FieldRef(result, fieldID), source);
-    });
+    if (auto type = dyn_cast<FIRRTLType>(result.getType()))
+      walkGroundTypes(type, [&](uint64_t fieldID, FIRRTLBaseType, bool) {
+        for (const FieldRef &source : sources)
+          deps.emplace_back(FieldRef(result, fieldID), source);
+      });
   return deps;
 }
