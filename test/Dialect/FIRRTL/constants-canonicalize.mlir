@@ -16,14 +16,13 @@ firrtl.module @Constants() {
   // CHECK-DAG: %[[C1:.+]] = firrtl.constant 1 : !firrtl.uint<8>
   // CHECK-DAG: %[[C2:.+]] = firrtl.constant 2 : !firrtl.uint<8>
   // CHECK-DAG: %[[C3:.+]] = firrtl.constant 3 : !firrtl.uint<8>
-  // CHECK-DAG: firrtl.vectorcreate %[[C1]], %[[C2]], %[[C3]] :
+  // CHECK-DAG: "test.use"(%[[C1]], %[[C2]], %[[C3]])
   // CHECK-DAG: "test.use"(%[[C3]], %[[C3]])
   %c1 = firrtl.constant 1 : !firrtl.uint<8>
   %c2 = firrtl.constant 2 : !firrtl.uint<8>
   %c3 = firrtl.constant 3 : !firrtl.uint<8>
   %c3b = firrtl.constant 3 : !firrtl.uint<8>
-  %v = firrtl.vectorcreate %c1, %c2, %c3 : (!firrtl.uint<8>, !firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.vector<uint<8>, 3>
-  "test.use"(%v) : (!firrtl.vector<uint<8>, 3>) -> ()
+  "test.use"(%c1, %c2, %c3) : (!firrtl.uint<8>, !firrtl.uint<8>, !firrtl.uint<8>) -> ()
   "test.use"(%c3, %c3b) : (!firrtl.uint<8>, !firrtl.uint<8>) -> ()
 
   // One bit pattern in types of other signs, widths or constness, and in an

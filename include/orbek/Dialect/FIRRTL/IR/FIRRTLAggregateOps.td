@@ -103,6 +103,7 @@ class SubfieldLikeOp<string mnemonic, Type inputType, Type resultType>
 }
 
 def SubfieldOp : SubfieldLikeOp<"subfield", AnyBundleType, BaseType> {
+  let hasFolder = 1;
   let summary = "one field of a bundle";
   let description = [{
     The type after the colon is the bundle's; the result is the field type,
@@ -141,6 +142,7 @@ class SubindexLikeOp<string mnemonic, Type inputType, Type resultType>
 }
 
 def SubindexOp : SubindexLikeOp<"subindex", AnyVectorType, BaseType> {
+  let hasFolder = 1;
   let summary = "one element of a vector at a constant index";
   let description = [{
       %e = firrtl.subindex %v[2] : !firrtl.vector<uint<8>, 4>
@@ -157,6 +159,7 @@ def OpenSubindexOp : SubindexLikeOp<"opensubindex", OpenVectorInputType,
 //===----------------------------------------------------------------------===//
 
 def SubaccessOp : AccessOp<"subaccess"> {
+  let hasCanonicalizer = 1;
   let summary = "one element of a vector at an index known at run time";
   let description = [{
     With a non-const index the result drops const at every level, since the
@@ -182,6 +185,8 @@ def SubaccessOp : AccessOp<"subaccess"> {
 }
 
 def MultibitMuxOp : AccessOp<"multibit_mux"> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "one of several inputs of one type, chosen by an index";
   let description = [{
     The inputs are listed from the highest index value down: with n inputs,
@@ -201,6 +206,7 @@ def MultibitMuxOp : AccessOp<"multibit_mux"> {
 //===----------------------------------------------------------------------===//
 
 def BundleCreateOp : FIRRTLOp<"bundlecreate"> {
+  let hasFolder = 1;
   let summary = "a bundle made of one value per field";
   let description = [{
       %b = firrtl.bundlecreate %x, %y
@@ -215,6 +221,7 @@ def BundleCreateOp : FIRRTLOp<"bundlecreate"> {
 }
 
 def VectorCreateOp : FIRRTLOp<"vectorcreate"> {
+  let hasFolder = 1;
   let summary = "a vector made of one value per element";
   let description = [{
       %v = firrtl.vectorcreate %x, %z

@@ -34,6 +34,7 @@ defvar namedCastDefinition = [{
 }];
 
 def BitCastOp : CastOp<"bitcast", BaseType, PassiveType> {
+  let hasFolder = 1;
   let summary = "the bits of a value under another type of the same width";
   let description = [{
       %b = firrtl.bitcast %a : (!firrtl.uint<8>) -> !firrtl.vector<uint<1>, 8>
@@ -66,6 +67,7 @@ def UninferredResetCastOp : CastOp<"resetCast", ResetLikeType, ResetLikeType, [
     PredOpTrait<"operand constness must match",
       CPred<"::orbek::firrtl::isConst($_op.getOperand(0).getType()) == "
             "::orbek::firrtl::isConst($_op.getResult(0).getType())">>]> {
+  let hasFolder = 1;
   let summary = "a value moved between reset, asyncreset and 1-bit uint";
   let description = [{
       %r = firrtl.resetCast %u : (!firrtl.uint<1>) -> !firrtl.asyncreset

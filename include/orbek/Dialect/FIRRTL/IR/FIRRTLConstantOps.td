@@ -117,6 +117,8 @@ def AggregateConstantOp : FIRRTLOp<"aggregateconstant", [
 def InvalidValueOp : FIRRTLOp<"invalidvalue", [
     DeclareOpInterfaceMethods<MemoryEffectsOpInterface>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "a value of a hardware type whose bits are unspecified";
   let description = [{
     It allocates rather than being pure, so that two invalid values are never

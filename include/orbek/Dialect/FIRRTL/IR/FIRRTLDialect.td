@@ -20,6 +20,10 @@ def FIRRTLDialect : Dialect {
     "::orbek::sv::SVDialect",
   ];
 
+  // Folds that answer with an attribute become constant ops through
+  // `materializeConstant`.
+  let hasConstantMaterializer = 1;
+
   let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 0;
 

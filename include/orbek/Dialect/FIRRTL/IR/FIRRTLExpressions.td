@@ -207,35 +207,45 @@ class AmountPrimOp<string mnemonic, Type resultType, list<Trait> traits = []>
 //===----------------------------------------------------------------------===//
 
 def AddPrimOp : IntBinaryPrimOp<"add", AnyIntType, [Commutative]> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "integer addition, one bit wider than the wider operand";
 }
 
 def SubPrimOp : IntBinaryPrimOp<"sub", AnyIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "integer subtraction, one bit wider than the wider operand";
 }
 
 def MulPrimOp : IntBinaryPrimOp<"mul", AnyIntType, [Commutative]> {
+  let hasFolder = 1;
   let summary = "integer multiplication, as wide as both operands together";
 }
 
 def DivPrimOp : IntBinaryPrimOp<"div", AnyIntType> {
+  let hasFolder = 1;
   let summary = "integer division, as wide as the dividend (plus one when "
                 "signed)";
 }
 
 def RemPrimOp : IntBinaryPrimOp<"rem", AnyIntType> {
+  let hasFolder = 1;
   let summary = "integer remainder, as wide as the narrower operand";
 }
 
 def AndPrimOp : IntBinaryPrimOp<"and", AnyUIntType, [Commutative]> {
+  let hasFolder = 1;
   let summary = "bitwise and, an unsigned value as wide as the wider operand";
 }
 
 def OrPrimOp : IntBinaryPrimOp<"or", AnyUIntType, [Commutative]> {
+  let hasFolder = 1;
   let summary = "bitwise or, an unsigned value as wide as the wider operand";
 }
 
 def XorPrimOp : IntBinaryPrimOp<"xor", AnyUIntType, [Commutative]> {
+  let hasFolder = 1;
   let summary = "bitwise exclusive or, an unsigned value as wide as the wider "
                 "operand";
 }
@@ -245,26 +255,38 @@ def XorPrimOp : IntBinaryPrimOp<"xor", AnyUIntType, [Commutative]> {
 //===----------------------------------------------------------------------===//
 
 def EQPrimOp : IntBinaryPrimOp<"eq", UInt1Type, [Commutative]> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "1 when the operands are equal";
 }
 
 def NEQPrimOp : IntBinaryPrimOp<"neq", UInt1Type, [Commutative]> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "1 when the operands differ";
 }
 
 def LTPrimOp : IntBinaryPrimOp<"lt", UInt1Type> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when lhs is less than rhs";
 }
 
 def LEQPrimOp : IntBinaryPrimOp<"leq", UInt1Type> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when lhs is less than or equal to rhs";
 }
 
 def GTPrimOp : IntBinaryPrimOp<"gt", UInt1Type> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when lhs is greater than rhs";
 }
 
 def GEQPrimOp : IntBinaryPrimOp<"geq", UInt1Type> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when lhs is greater than or equal to rhs";
 }
 
@@ -273,14 +295,19 @@ def GEQPrimOp : IntBinaryPrimOp<"geq", UInt1Type> {
 //===----------------------------------------------------------------------===//
 
 def DShlPrimOp : BinaryPrimOp<"dshl", AnyIntType, AnyUIntType, AnyIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "left shift by a value, wide enough for the largest amount";
 }
 
 def DShlwPrimOp : BinaryPrimOp<"dshlw", AnyIntType, AnyUIntType, AnyIntType> {
+  let hasFolder = 1;
   let summary = "left shift by a value, keeping the width of lhs";
 }
 
 def DShrPrimOp : BinaryPrimOp<"dshr", AnyIntType, AnyUIntType, AnyIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "right shift by a value, keeping the width of lhs";
 }
 
@@ -311,6 +338,8 @@ def ElementwiseXorPrimOp : BinaryPrimOp<"elementwise_xor", UIntVectorType,
 //===----------------------------------------------------------------------===//
 
 def CatPrimOp : PrimOp<"cat"> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "concatenation of integers, the first one most significant";
   let description = [{
     Any number of integers of one kind, none included, concatenated into an
@@ -348,6 +377,8 @@ def CatPrimOp : PrimOp<"cat"> {
 //===----------------------------------------------------------------------===//
 
 def BitsPrimOp : PrimOp<"bits"> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the bits from hi down to lo, both included";
 
   let arguments = (ins AnyIntType:$input, I32Attr:$hi, I32Attr:$lo);
@@ -381,6 +412,8 @@ def BitsPrimOp : PrimOp<"bits"> {
 }
 
 def HeadPrimOp : AmountPrimOp<"head", AnyUIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "the amount most significant bits";
 }
 
@@ -389,18 +422,24 @@ def HeadPrimOp : AmountPrimOp<"head", AnyUIntType> {
 //===----------------------------------------------------------------------===//
 
 def PadPrimOp : AmountPrimOp<"pad", AnyIntType> {
+  let hasFolder = 1;
   let summary = "extension to at least amount bits";
 }
 
 def ShlPrimOp : AmountPrimOp<"shl", AnyIntType> {
+  let hasFolder = 1;
   let summary = "left shift by amount bits, wider by amount bits";
 }
 
 def ShrPrimOp : AmountPrimOp<"shr", AnyIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "right shift by amount bits, dropping the low bits";
 }
 
 def TailPrimOp : AmountPrimOp<"tail", AnyUIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
   let summary = "the value without its amount most significant bits";
 }
 
@@ -409,22 +448,28 @@ def TailPrimOp : AmountPrimOp<"tail", AnyUIntType> {
 //===----------------------------------------------------------------------===//
 
 def AndRPrimOp : UnaryPrimOp<"andr", AnyIntType, UInt1Type> {
+  let hasFolder = 1;
   let summary = "1 when every bit is set";
 }
 
 def OrRPrimOp : UnaryPrimOp<"orr", AnyIntType, UInt1Type> {
+  let hasFolder = 1;
   let summary = "1 when some bit is set";
 }
 
 def XorRPrimOp : UnaryPrimOp<"xorr", AnyIntType, UInt1Type> {
+  let hasFolder = 1;
   let summary = "the parity of the bits";
 }
 
 def NegPrimOp : UnaryPrimOp<"neg", AnyIntType, AnySIntType> {
+  let hasFolder = 1;
   let summary = "arithmetic negation, a signed value one bit wider";
 }
 
 def NotPrimOp : UnaryPrimOp<"not", AnyIntType, AnyUIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "bitwise complement, an unsigned value of the same width";
 }
 
@@ -433,27 +478,36 @@ def NotPrimOp : UnaryPrimOp<"not", AnyIntType, AnyUIntType> {
 //===----------------------------------------------------------------------===//
 
 def AsSIntPrimOp : UnaryPrimOp<"asSInt", BaseType, AnySIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the bits of a scalar as a signed integer";
 }
 
 def AsUIntPrimOp : UnaryPrimOp<"asUInt", BaseType, AnyUIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the bits of a scalar as an unsigned integer";
 }
 
 def AsAsyncResetPrimOp : UnaryPrimOp<"asAsyncReset", OneBitCastableType,
                                      AsyncResetResultType> {
+  let hasFolder = 1;
   let summary = "a single bit as an asynchronous reset";
 }
 
 def AsResetPrimOp : UnaryPrimOp<"asReset", UInt1Type, ResetResultType> {
+  let hasFolder = 1;
   let summary = "a single bit as a reset";
 }
 
 def AsClockPrimOp : UnaryPrimOp<"asClock", OneBitCastableType, AnyClockType> {
+  let hasFolder = 1;
   let summary = "a single bit as a clock";
 }
 
 def CvtPrimOp : UnaryPrimOp<"cvt", AnyIntType, AnySIntType> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the same value as a signed integer";
 }
 
@@ -462,6 +516,8 @@ def CvtPrimOp : UnaryPrimOp<"cvt", AnyIntType, AnySIntType> {
 //===----------------------------------------------------------------------===//
 
 def MuxPrimOp : PrimOp<"mux"> {
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the true value when sel is 1, else the false value";
   let description = [{
     The result type merges the two value types: integers take the wider

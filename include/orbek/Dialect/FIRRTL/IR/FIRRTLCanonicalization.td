@@ -1,0 +1,315 @@
+//===- FIRRTLCanonicalization.td - Declarative rewrites ----*- tablegen -*-===//
+//
+// The declarative canonicalization rules of the firrtl dialect. Each rule
+// becomes a pattern class of `orbek::firrtl::patterns`; the op hooks add the
+// rules of their op, and `populateWithGenerated` adds them all.
+//
+// A rule that replaces its root builds its ops with inferred types and then
+// fits the replacement to the root's type (`fitToRoot`), which only drops a
+// const flag the root does not have. Rules that use the root's width as an
+// amount require that width to be known.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ORBEK_DIALECT_FIRRTL_FIRRTLCANONICALIZATION_TD
+#define ORBEK_DIALECT_FIRRTL_FIRRTLCANONICALIZATION_TD
+
+include "mlir/IR/PatternBase.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.td"
+
+//===----------------------------------------------------------------------===//
+// Constraints and helpers (FIRRTLCanonicalization.h)
+//===----------------------------------------------------------------------===//
+
+class FIRRTLConstraint<string pred>
+    : Constraint<CPred<"::orbek::firrtl::patterns::" # pred>>;
+
+// The value's type is a hardware type without an uninferred width.
+def KnownWidth : FIRRTLConstraint<"hasKnownWidth($0)">;
+// The value is defined by a constant op of the dialect.
+def AnyConstantOp : FIRRTLConstraint<"isConstantDefined($0)">;
+def NonConstantOp
+    : Constraint<CPred<"!::orbek::firrtl::patterns::isConstantDefined($0)">>;
+def ZeroConstantOp : FIRRTLConstraint<"isZeroConstant($0)">;
+def OneConstantOp : FIRRTLConstraint<"isOneConstant($0)">;
+def EqualTypes : FIRRTLConstraint<"haveEquivalentTypes($0, $1)">;
+def EqualWidths : FIRRTLConstraint<"haveEqualBitWidths($0, $1)">;
+def IntTypes : FIRRTLConstraint<"isIntTyped($0)">;
+def SameIntKinds : FIRRTLConstraint<"haveSameIntKind($0, $1)">;
+def ZeroWidthSel : FIRRTLConstraint<"hasZeroWidth($0)">;
+def IsZeroAttr : FIRRTLConstraint<"isZeroAttr($0)">;
+// Both arms of a mux are integers that hold bit `hi`.
+def ArmsHoldBits : FIRRTLConstraint<"armsHoldBits($0, $1, $2)">;
+// The amount of a shift by a constant can be held by `amount`.
+def ShiftAmountFits : FIRRTLConstraint<"shiftAmountFits($0)">;
+// Moving the pad outside the subtraction keeps the result.
+def SubPadExact : FIRRTLConstraint<"isSubOfPadExact($0, $1, $2)">;
+// The index constant names an element of the vector.
+def IndexInRange : FIRRTLConstraint<"isIndexInRange($0, $1)">;
+// `hi` of the low bits is right below `lo` of the high bits.
+def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
+
+class FIRRTLCall<string call>
+    : NativeCodeCall<"::orbek::firrtl::patterns::" # call>;
+
+def MoveNameHint : NativeCodeCall<"::orbek::firrtl::moveNameHint($0, $1)">;
+def FitToRoot : FIRRTLCall<"fitToRoot($_builder, $_loc, $0, $1)">;
+def RootWidth : FIRRTLCall<"getWidthAttr($_builder, $0)">;
+def ShiftAmount : FIRRTLCall<"getShiftAmount($_builder, $0, $1)">;
+def ConstIndexAttr : FIRRTLCall<"getIndexAttr($_builder, $0)">;
+def AddAttrs : FIRRTLCall<"addI32Attrs($_builder, $0, $1)">;
+def ZeroSel : FIRRTLCall<"getZeroSelector($_builder, $_loc)">;
+
+//===----------------------------------------------------------------------===//
+// Addition and subtraction
+//===----------------------------------------------------------------------===//
+
+def moveConstAdd : Pat<(AddPrimOp:$old $x, $y),
+                       (MoveNameHint $old, (AddPrimOp $y, $x)),
+                       [(AnyConstantOp $x), (NonConstantOp $y)]>;
+
+def AddOfZero : Pat<(AddPrimOp:$old $x, (ConstantOp:$zcst $value)),
+                    (FitToRoot $old, (PadPrimOp $x, (RootWidth $old))),
+                    [(KnownWidth $x), (ZeroConstantOp $zcst),
+                     (KnownWidth $old)]>;
+
+def AddOfSelf : Pat<(AddPrimOp:$old $x, $x),
+                    (MoveNameHint $old,
+                        (ShlPrimOp $x, (NativeCodeCall<"$_builder.getI32IntegerAttr(1)">))),
+                    [(KnownWidth $x)]>;
+
+def AddOfPad : Pat<(AddPrimOp:$old (either (PadPrimOp $a, $amt), $b)),
+                   (FitToRoot $old,
+                       (PadPrimOp (MoveNameHint $old, (AddPrimOp $a, $b)),
+                                  (RootWidth $old))),
+                   [(KnownWidth $a), (KnownWidth $b), (KnownWidth $old)]>;
+
+def SubOfZero : Pat<(SubPrimOp:$old $x, (ConstantOp:$zcst $value)),
+                    (FitToRoot $old,
+                        (MoveNameHint $old, (PadPrimOp $x, (RootWidth $old)))),
+                    [(KnownWidth $x), (ZeroConstantOp $zcst),
+                     (KnownWidth $old)]>;
+
+def SubFromZeroSigned
+    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), AnySIntType:$x),
+          (FitToRoot $old,
+              (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
+                         (RootWidth $old))),
+          [(KnownWidth $x), (ZeroConstantOp $zcst), (KnownWidth $old)]>;
+
+def SubFromZeroUnsigned
+    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), AnyUIntType:$x),
+          (FitToRoot $old,
+              (AsUIntPrimOp (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
+                                       (RootWidth $old)))),
+          [(KnownWidth $x), (ZeroConstantOp $zcst), (KnownWidth $old)]>;
+
+def SubOfSelf : Pat<(SubPrimOp:$old $x, $x),
+                    (FIRRTLCall<"getZeroOfType($_builder, $_loc, $0)"> $old),
+                    [(KnownWidth $x)]>;
+
+def SubOfPadL : Pat<(SubPrimOp:$old (PadPrimOp $a, $amt), $b),
+                    (FitToRoot $old,
+                        (MoveNameHint $old,
+                            (PadPrimOp (SubPrimOp $a, $b), (RootWidth $old)))),
+                    [(KnownWidth $a), (KnownWidth $b), (KnownWidth $old),
+                     (SubPadExact $old, $a, $b)]>;
+
+def SubOfPadR : Pat<(SubPrimOp:$old $a, (PadPrimOp $b, $amt)),
+                    (FitToRoot $old,
+                        (MoveNameHint $old,
+                            (PadPrimOp (SubPrimOp $a, $b), (RootWidth $old)))),
+                    [(KnownWidth $b), (KnownWidth $a), (KnownWidth $old),
+                     (SubPadExact $old, $a, $b)]>;
+
+//===----------------------------------------------------------------------===//
+// Dynamic shifts by a constant
+//===----------------------------------------------------------------------===//
+
+def DShlOfConstant
+    : Pat<(DShlPrimOp:$old $x, (ConstantOp:$cst $value)),
+          (FitToRoot $old,
+              (PadPrimOp (MoveNameHint $old,
+                             (ShlPrimOp $x, (ShiftAmount $x, $value))),
+                         (RootWidth $old))),
+          [(KnownWidth $x), (KnownWidth $old), (ShiftAmountFits $value)]>;
+
+def DShrOfConstant
+    : Pat<(DShrPrimOp:$old $x, (ConstantOp:$cst $value)),
+          (FitToRoot $old,
+              (PadPrimOp (MoveNameHint $old,
+                             (ShrPrimOp $x, (ShiftAmount $x, $value))),
+                         (RootWidth $old))),
+          [(KnownWidth $x), (KnownWidth $old)]>;
+
+//===----------------------------------------------------------------------===//
+// Comparisons with a constant on the left
+//===----------------------------------------------------------------------===//
+
+multiclass ConstLHS<Op root, Op swapped> {
+  def NAME : Pat<(root:$old $lhs, $rhs),
+                 (MoveNameHint $old, (swapped $rhs, $lhs)),
+                 [(AnyConstantOp $lhs), (NonConstantOp $rhs)]>;
+}
+defm LEQWithConstLHS : ConstLHS<LEQPrimOp, GEQPrimOp>;
+defm LTWithConstLHS : ConstLHS<LTPrimOp, GTPrimOp>;
+defm GEQWithConstLHS : ConstLHS<GEQPrimOp, LEQPrimOp>;
+defm GTWithConstLHS : ConstLHS<GTPrimOp, LTPrimOp>;
+
+//===----------------------------------------------------------------------===//
+// Complements and sign-cast round trips
+//===----------------------------------------------------------------------===//
+
+def NotNot : Pat<(NotPrimOp:$old (NotPrimOp $x)),
+                 (MoveNameHint $old, (AsUIntPrimOp $x)), []>;
+
+multiclass NotOf<Op inner, Op complement> {
+  def NAME : Pat<(NotPrimOp:$old (inner $a, $b)),
+                 (MoveNameHint $old, (complement $a, $b)), []>;
+}
+defm NotEq : NotOf<EQPrimOp, NEQPrimOp>;
+defm NotNeq : NotOf<NEQPrimOp, EQPrimOp>;
+defm NotLeq : NotOf<LEQPrimOp, GTPrimOp>;
+defm NotLt : NotOf<LTPrimOp, GEQPrimOp>;
+defm NotGeq : NotOf<GEQPrimOp, LTPrimOp>;
+defm NotGt : NotOf<GTPrimOp, LEQPrimOp>;
+
+// Only a value of the root's own type may stand in for the round trip.
+def StoUtoS : Pat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
+                  [(EqualTypes $x, $old)]>;
+def UtoStoU : Pat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
+                  [(EqualTypes $x, $old)]>;
+
+def CVTSigned : Pat<(CvtPrimOp AnySIntType:$x), (replaceWithValue $x)>;
+
+def CVTUnSigned
+    : Pat<(CvtPrimOp:$old AnyUIntType:$x),
+          (FitToRoot $old,
+              (MoveNameHint $old,
+                  (AsSIntPrimOp (PadPrimOp $x, (RootWidth $old))))),
+          [(KnownWidth $old)]>;
+
+//===----------------------------------------------------------------------===//
+// Bit extraction
+//===----------------------------------------------------------------------===//
+
+def BitsOfBits : Pat<(BitsPrimOp:$old (BitsPrimOp $x, I32Attr:$iHigh,
+                                                   I32Attr:$iLow),
+                                      I32Attr:$oHigh, I32Attr:$oLow),
+                     (MoveNameHint $old,
+                         (BitsPrimOp $x, (AddAttrs $iLow, $oHigh),
+                                     (AddAttrs $iLow, $oLow))),
+                     []>;
+
+def BitsOfMux : Pat<(BitsPrimOp:$old (MuxPrimOp $c, $x, $y), I32Attr:$hi,
+                                     I32Attr:$lo),
+                    (MoveNameHint $old,
+                        (MuxPrimOp $c, (BitsPrimOp $x, $hi, $lo),
+                                   (BitsPrimOp $y, $hi, $lo))),
+                    [(AnyConstantOp $x), (AnyConstantOp $y),
+                     (ArmsHoldBits $x, $y, $hi)]>;
+
+def BitsOfAsUInt : Pat<(BitsPrimOp:$old (AsUIntPrimOp $x), I32Attr:$hi,
+                                        I32Attr:$lo),
+                       (MoveNameHint $old, (BitsPrimOp $x, $hi, $lo)),
+                       [(KnownWidth $x), (IntTypes $x)]>;
+
+def BitsOfAnd : Pat<(BitsPrimOp:$old (AndPrimOp $x, $y), I32Attr:$hi,
+                                     I32Attr:$lo),
+                    (MoveNameHint $old,
+                        (AndPrimOp (BitsPrimOp $x, $hi, $lo),
+                                   (BitsPrimOp $y, $hi, $lo))),
+                    [(KnownWidth $x), (EqualTypes $x, $y)]>;
+
+def BitsOfPad : Pat<(BitsPrimOp:$old (PadPrimOp $x, I32Attr:$amt),
+                                     I32Attr:$oHigh, I32Attr:$oLow),
+                    (FitToRoot $old, (AsUIntPrimOp $x)),
+                    [(KnownWidth $x), (EqualWidths $old, $x),
+                     (IsZeroAttr $oLow)]>;
+
+//===----------------------------------------------------------------------===//
+// Concatenation
+//===----------------------------------------------------------------------===//
+
+def CatBitsBits
+    : Pat<(CatPrimOp:$old (variadic (BitsPrimOp $x, I32Attr:$hi, I32Attr:$mid),
+                                    (BitsPrimOp $x, I32Attr:$mid2,
+                                                I32Attr:$lo))),
+          (MoveNameHint $old, (BitsPrimOp $x, $hi, $lo)),
+          [(AdjacentBits $mid2, $mid)]>;
+
+def CatDoubleConst
+    : Pat<(CatPrimOp:$old (variadic $cst1,
+                                    (CatPrimOp (variadic $cst2, $v)))),
+          (MoveNameHint $old,
+              (CatPrimOp (variadic (CatPrimOp (variadic $cst1,
+                                                        (AsUIntPrimOp $cst2))),
+                                   (AsUIntPrimOp $v)))),
+          [(KnownWidth $v), (AnyConstantOp $cst1), (AnyConstantOp $cst2)]>;
+
+def CatCast : Pat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
+                                            (AsUIntPrimOp $y))),
+                  (MoveNameHint $old, (CatPrimOp (variadic $x, $y))),
+                  [(IntTypes $x), (IntTypes $y), (SameIntKinds $x, $y)]>;
+
+//===----------------------------------------------------------------------===//
+// Muxes
+//===----------------------------------------------------------------------===//
+
+def MuxEQOperands : Pat<(MuxPrimOp (EQPrimOp $a, $b), $a, $b),
+                        (replaceWithValue $b),
+                        [(EqualTypes $a, $b), (KnownWidth $a)]>;
+
+def MuxEQOperandsSwapped : Pat<(MuxPrimOp (EQPrimOp $b, $a), $a, $b),
+                               (replaceWithValue $b),
+                               [(EqualTypes $a, $b), (KnownWidth $a)]>;
+
+def MuxNEQ : Pat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
+                 (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x)),
+                 [(EqualTypes $x, $y), (KnownWidth $x)]>;
+
+def MuxNot : Pat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
+                                 (ConstantOp:$ocst $ov)),
+                 (MoveNameHint $old, (NotPrimOp $cond)),
+                 [(EqualTypes $cond, $zcst), (EqualTypes $cond, $ocst),
+                  (ZeroConstantOp $zcst), (OneConstantOp $ocst)]>;
+
+def MuxSameTrue : Pat<(MuxPrimOp:$old $c1, $t, (MuxPrimOp $c2, $t, $f)),
+                      (MoveNameHint $old,
+                          (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f)),
+                      [(EqualTypes $t, $f), (KnownWidth $t)]>;
+
+def MuxSameFalse : Pat<(MuxPrimOp:$old $c1, (MuxPrimOp $c2, $t, $f), $f),
+                       (MoveNameHint $old,
+                           (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f)),
+                       [(EqualTypes $t, $f), (KnownWidth $f)]>;
+
+def NarrowMuxLHS
+    : Pat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
+                                 (CatPrimOp:$rhs (variadic $a, $d))),
+          (MoveNameHint $old,
+              (CatPrimOp (variadic $a, (MuxPrimOp $cond, $b, $d)))),
+          [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
+
+def NarrowMuxRHS
+    : Pat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
+                                 (CatPrimOp:$rhs (variadic $d, $b))),
+          (MoveNameHint $old,
+              (CatPrimOp (variadic (MuxPrimOp $cond, $a, $d), $b))),
+          [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
+
+def MuxPadSel : Pat<(MuxPrimOp:$old $cond, $x, $y),
+                    (MoveNameHint $old, (MuxPrimOp (ZeroSel), $x, $y)),
+                    [(ZeroWidthSel $cond)]>;
+
+//===----------------------------------------------------------------------===//
+// Aggregate access
+//===----------------------------------------------------------------------===//
+
+def SubaccessOfConstant
+    : Pat<(SubaccessOp:$old $array, (ConstantOp:$cst $value)),
+          (FitToRoot $old,
+              (MoveNameHint $old, (SubindexOp $array, (ConstIndexAttr $value)))),
+          [(IndexInRange $cst, $array)]>;
+
+#endif // ORBEK_DIALECT_FIRRTL_FIRRTLCANONICALIZATION_TD

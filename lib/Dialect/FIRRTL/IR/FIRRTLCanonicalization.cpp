@@ -1,0 +1,149 @@
+//===- FIRRTLCanonicalization.cpp - Rewrite rule helpers ------------------===//
+
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+
+using namespace mlir;
+using namespace orbek::firrtl;
+
+static int32_t bitWidth(Value value) {
+  if (auto type = dyn_cast<FIRRTLBaseType>(value.getType()))
+    return type.getBitWidthOrSentinel();
+  return -1;
+}
+
+static int32_t intWidth(Value value) {
+  if (auto type = type_dyn_cast<IntType>(value.getType()))
+    return type.getWidthOrSentinel();
+  return -1;
+}
+
+bool patterns::hasKnownWidth(Value value) {
+  auto type = dyn_cast<FIRRTLBaseType>(value.getType());
+  return type && !type.hasUninferredWidth();
+}
+
+bool patterns::isConstantDefined(Value value) {
+  Operation *op = value.getDefiningOp();
+  return op && isa<ConstantOp, SpecialConstantOp, AggregateConstantOp>(op);
+}
+
+bool patterns::isZeroConstant(Value value) {
+  if (auto cst = value.getDefiningOp<ConstantOp>())
+    return cst.getValueAttr().getValue().isZero();
+  if (auto special = value.getDefiningOp<SpecialConstantOp>())
+    return !special.getValue();
+  return false;
+}
+
+bool patterns::isOneConstant(Value value) {
+  if (auto cst = value.getDefiningOp<ConstantOp>()) {
+    const APInt &bits = cst.getValueAttr().getValue();
+    return bits.getBitWidth() > 0 && bits.isOne();
+  }
+  if (auto special = value.getDefiningOp<SpecialConstantOp>())
+    return special.getValue();
+  return false;
+}
+
+bool patterns::haveEquivalentTypes(Value lhs, Value rhs) {
+  return areAnonymousTypesEquivalent(lhs.getType(), rhs.getType());
+}
+
+bool patterns::haveEqualBitWidths(Value lhs, Value rhs) {
+  int32_t width = bitWidth(lhs);
+  return width >= 0 && width == bitWidth(rhs);
+}
+
+bool patterns::isIntTyped(Value value) {
+  return type_isa<IntType>(value.getType());
+}
+
+bool patterns::haveSameIntKind(Value lhs, Value rhs) {
+  return (type_isa<SIntType>(lhs.getType()) &&
+          type_isa<SIntType>(rhs.getType())) ||
+         (type_isa<UIntType>(lhs.getType()) &&
+          type_isa<UIntType>(rhs.getType()));
+}
+
+bool patterns::hasZeroWidth(Value value) { return intWidth(value) == 0; }
+
+bool patterns::isZeroAttr(IntegerAttr attr) {
+  return attr && attr.getValue().isZero();
+}
+
+bool patterns::armsHoldBits(Value high, Value low, IntegerAttr hi) {
+  if (!hi || !isIntTyped(high) || !isIntTyped(low))
+    return false;
+  int64_t top = hi.getValue().getZExtValue();
+  return intWidth(high) > top && intWidth(low) > top;
+}
+
+bool patterns::shiftAmountFits(IntegerAttr value) {
+  return value && value.getValue().ult(uint64_t(1) << 31);
+}
+
+bool patterns::isSubOfPadExact(Value root, Value lhs, Value rhs) {
+  if (type_isa<SIntType>(lhs.getType()))
+    return true;
+  int64_t width = bitWidth(root);
+  return width >= 0 &&
+         width == int64_t(std::max(intWidth(lhs), intWidth(rhs))) + 1;
+}
+
+bool patterns::isIndexInRange(Value index, Value array) {
+  auto cst = index.getDefiningOp<ConstantOp>();
+  auto vector = type_dyn_cast<FVectorType>(array.getType());
+  if (!cst || !vector)
+    return false;
+  // The index is a uint: compare its bits as an unsigned number.
+  return cst.getValueAttr().getValue().ult(vector.getNumElements());
+}
+
+bool patterns::areAdjacent(IntegerAttr lowHi, IntegerAttr highLo) {
+  return lowHi && highLo &&
+         lowHi.getValue().getSExtValue() + 1 ==
+             highLo.getValue().getSExtValue();
+}
+
+Value patterns::fitToRoot(OpBuilder &builder, Location loc, Value root,
+                          Value value) {
+  Type type = root.getType();
+  if (value.getType() != type && isConst(value.getType()) && !isConst(type))
+    return ConstCastOp::create(builder, loc, type, value);
+  return value;
+}
+
+IntegerAttr patterns::getWidthAttr(OpBuilder &builder, Value value) {
+  return builder.getI32IntegerAttr(std::max(bitWidth(value), 0));
+}
+
+IntegerAttr patterns::getShiftAmount(OpBuilder &builder, Value input,
+                                     IntegerAttr value) {
+  const APInt &amount = value.getValue();
+  if (amount.uge(uint64_t(1) << 31))
+    return builder.getI32IntegerAttr(std::max(intWidth(input), 0));
+  return builder.getI32IntegerAttr(amount.getZExtValue());
+}
+
+IntegerAttr patterns::getIndexAttr(OpBuilder &builder, IntegerAttr value) {
+  return builder.getI32IntegerAttr(value.getValue().getZExtValue());
+}
+
+IntegerAttr patterns::addI32Attrs(OpBuilder &builder, IntegerAttr lhs,
+                                  IntegerAttr rhs) {
+  return builder.getI32IntegerAttr(lhs.getValue().getSExtValue() +
+                                   rhs.getValue().getSExtValue());
+}
+
+Value patterns::getZeroSelector(OpBuilder &builder, Location loc) {
+  auto type = UIntType::get(builder.getContext(), 1);
+  return ConstantOp::create(builder, loc, type, getIntZerosAttr(type));
+}
+
+Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
+  auto type = type_cast<IntType>(root.getType());
+  return ConstantOp::create(builder, root.getLoc(), type,
+                            getIntZerosAttr(type));
+}

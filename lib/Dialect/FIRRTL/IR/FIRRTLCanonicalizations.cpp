@@ -1,0 +1,570 @@
+//===- FIRRTLCanonicalizations.cpp - Canonicalization patterns ------------===//
+//
+// The op hooks that add canonicalization patterns, the hand-written patterns
+// of concatenations, bit extraction and muxes, and the `canonicalize` methods
+// of ops whose rewrite is one function. The declarative rules are generated
+// from FIRRTLCanonicalization.td.
+//
+//===----------------------------------------------------------------------===//
+
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+
+using namespace mlir;
+using namespace orbek::firrtl;
+using llvm::APInt;
+using llvm::APSInt;
+
+namespace orbek::firrtl::patterns {
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.cpp.inc"
+} // namespace orbek::firrtl::patterns
+
+using namespace orbek::firrtl::patterns;
+
+static int32_t intWidth(Type type) {
+  if (auto intType = type_dyn_cast<IntType>(type))
+    return intType.getWidthOrSentinel();
+  return -1;
+}
+
+static int32_t bitWidth(Type type) {
+  if (auto base = dyn_cast<FIRRTLBaseType>(type))
+    return base.getBitWidthOrSentinel();
+  return -1;
+}
+
+/// Replaces `op` by a new cat of `inputs` with `type`, which takes `op`'s
+/// name.
+static CatPrimOp replaceOpWithNewOpAndCopyName(PatternRewriter &rewriter,
+                                               Operation *op, Type type,
+                                               ValueRange inputs) {
+  StringAttr name = getNameAttr(op);
+  auto cat = CatPrimOp::create(rewriter, op->getLoc(), TypeRange{type}, inputs);
+  rewriter.replaceOp(op, cat.getResult());
+  updateName(rewriter, cat, name);
+  return cat;
+}
+
+//===----------------------------------------------------------------------===//
+// Arithmetic, shifts and comparisons
+//===----------------------------------------------------------------------===//
+
+void AddPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<moveConstAdd, AddOfZero, AddOfSelf, AddOfPad>(context);
+}
+
+void SubPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<SubOfZero, SubFromZeroSigned, SubFromZeroUnsigned, SubOfSelf,
+              SubOfPadL, SubOfPadR>(context);
+}
+
+void DShlPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                             MLIRContext *context) {
+  results.add<DShlOfConstant>(context);
+}
+
+void DShrPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                             MLIRContext *context) {
+  results.add<DShrOfConstant>(context);
+}
+
+void LEQPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<LEQWithConstLHS>(context);
+}
+
+void LTPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                           MLIRContext *context) {
+  results.add<LTWithConstLHS>(context);
+}
+
+void GEQPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<GEQWithConstLHS>(context);
+}
+
+void GTPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                           MLIRContext *context) {
+  results.add<GTWithConstLHS>(context);
+}
+
+/// The rewrite of eq and neq against a constant right operand into a
+/// reduction of the left one.
+static LogicalResult canonicalizeEquality(Operation *op,
+                                          PatternRewriter &rewriter,
+                                          bool isEqual) {
+  return canonicalizePrimOp(
+      op, rewriter, [&](ArrayRef<Attribute> operands) -> OpFoldResult {
+        auto c = getConstant(operands[1]);
+        if (!c)
+          return {};
+        Value x = op->getOperand(0), rhs = op->getOperand(1);
+        Type type = op->getResult(0).getType();
+        int32_t width = bitWidth(x.getType());
+        bool allTypesEqual = x.getType() == type && rhs.getType() == type;
+        bool operandTypesEqual = x.getType() == rhs.getType();
+        Location loc = op->getLoc();
+        bool zero = c->isZero(), ones = c->isAllOnes();
+        if (isEqual) {
+          if (zero && allTypesEqual)
+            return NotPrimOp::create(rewriter, loc, x).getResult();
+          if (zero && width >= 2)
+            return NotPrimOp::create(rewriter, loc,
+                                     OrRPrimOp::create(rewriter, loc, x))
+                .getResult();
+          if (ones && width >= 2 && operandTypesEqual)
+            return AndRPrimOp::create(rewriter, loc, x).getResult();
+          return {};
+        }
+        if (ones && allTypesEqual)
+          return NotPrimOp::create(rewriter, loc, x).getResult();
+        if (zero && width >= 2)
+          return OrRPrimOp::create(rewriter, loc, x).getResult();
+        if (ones && width >= 2 && operandTypesEqual)
+          return NotPrimOp::create(rewriter, loc,
+                                   AndRPrimOp::create(rewriter, loc, x))
+              .getResult();
+        return {};
+      });
+}
+
+LogicalResult EQPrimOp::canonicalize(EQPrimOp op, PatternRewriter &rewriter) {
+  return canonicalizeEquality(op, rewriter, /*isEqual=*/true);
+}
+
+LogicalResult NEQPrimOp::canonicalize(NEQPrimOp op,
+                                      PatternRewriter &rewriter) {
+  return canonicalizeEquality(op, rewriter, /*isEqual=*/false);
+}
+
+//===----------------------------------------------------------------------===//
+// Complements and casts
+//===----------------------------------------------------------------------===//
+
+void NotPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<NotNot, NotEq, NotNeq, NotLeq, NotLt, NotGeq, NotGt>(context);
+}
+
+void AsSIntPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                               MLIRContext *context) {
+  results.add<StoUtoS>(context);
+}
+
+void AsUIntPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                               MLIRContext *context) {
+  results.add<UtoStoU>(context);
+}
+
+void CvtPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<CVTSigned, CVTUnSigned>(context);
+}
+
+//===----------------------------------------------------------------------===//
+// Bit extraction and static shifts
+//===----------------------------------------------------------------------===//
+
+/// Replaces `op` by bits `hi` down to `lo` of `value`, cast to the sign of
+/// `op`'s result.
+static void replaceWithBits(Operation *op, Value value, unsigned hi,
+                            unsigned lo, PatternRewriter &rewriter) {
+  Type type = op->getResult(0).getType();
+  Location loc = op->getLoc();
+  if (intWidth(value.getType()) != intWidth(type))
+    value = BitsPrimOp::create(rewriter, loc, value, hi, lo);
+  if (type_isa<SIntType>(type) && !type_isa<SIntType>(value.getType()))
+    value = rewriter.createOrFold<AsSIntPrimOp>(loc, type_cast<SIntType>(type),
+                                                value);
+  else if (type_isa<UIntType>(type) && !type_isa<UIntType>(value.getType()))
+    value = rewriter.createOrFold<AsUIntPrimOp>(loc, type_cast<UIntType>(type),
+                                                value);
+  rewriter.replaceOp(op, value);
+}
+
+LogicalResult ShrPrimOp::canonicalize(ShrPrimOp op,
+                                      PatternRewriter &rewriter) {
+  int32_t width = intWidth(op.getInput().getType());
+  if (width <= 0)
+    return failure();
+  uint32_t amount = op.getAmount();
+  if (amount >= uint32_t(width)) {
+    if (type_isa<UIntType>(op.getInput().getType()))
+      return failure();
+    amount = width - 1;
+  }
+  replaceWithBits(op, op.getInput(), width - 1, amount, rewriter);
+  return success();
+}
+
+LogicalResult HeadPrimOp::canonicalize(HeadPrimOp op,
+                                       PatternRewriter &rewriter) {
+  int32_t width = intWidth(op.getInput().getType());
+  uint32_t amount = op.getAmount();
+  if (width <= 0 || amount == 0 || amount > uint32_t(width))
+    return failure();
+  replaceWithBits(op, op.getInput(), width - 1, width - amount, rewriter);
+  return success();
+}
+
+LogicalResult TailPrimOp::canonicalize(TailPrimOp op,
+                                       PatternRewriter &rewriter) {
+  int32_t width = intWidth(op.getInput().getType());
+  uint32_t amount = op.getAmount();
+  if (width <= 0 || amount >= uint32_t(width))
+    return failure();
+  replaceWithBits(op, op.getInput(), width - amount - 1, 0, rewriter);
+  return success();
+}
+
+namespace {
+/// bits of a cat that lie within one of its inputs: bits of that input.
+struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
+  using OpRewritePattern::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(BitsPrimOp op,
+                                PatternRewriter &rewriter) const override {
+    auto cat = op.getInput().getDefiningOp<CatPrimOp>();
+    if (!cat)
+      return failure();
+    int32_t size = intWidth(op.getType());
+    if (size < 0)
+      return failure();
+    int64_t lo = op.getLo();
+    for (Value input : llvm::reverse(cat.getInputs())) {
+      int32_t width = intWidth(input.getType());
+      if (width < 0)
+        return failure();
+      if (lo >= width) {
+        lo -= width;
+        continue;
+      }
+      if (lo + size > width)
+        return failure();
+      Value value = rewriter.createOrFold<BitsPrimOp>(
+          op.getLoc(), input, rewriter.getI32IntegerAttr(lo + size - 1),
+          rewriter.getI32IntegerAttr(lo));
+      value = fitToRoot(rewriter, op.getLoc(), op.getResult(), value);
+      if (Operation *def = value.getDefiningOp())
+        updateName(rewriter, def, getNameAttr(op));
+      rewriter.replaceOp(op, value);
+      return success();
+    }
+    return failure();
+  }
+};
+} // namespace
+
+void BitsPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                             MLIRContext *context) {
+  results.add<BitsOfBits, BitsOfMux, BitsOfAsUInt, BitsOfAnd, BitsOfPad,
+              BitsOfCat>(context);
+}
+
+//===----------------------------------------------------------------------===//
+// Concatenation
+//===----------------------------------------------------------------------===//
+
+/// Whether the result and every input of a cat have known widths.
+static bool hasKnownWidths(CatPrimOp op) {
+  return intWidth(op.getType()) >= 0 &&
+         llvm::all_of(op.getInputs(), [](Value input) {
+           return intWidth(input.getType()) >= 0;
+         });
+}
+
+namespace {
+/// Splices nested cats into one and makes the input signedness uniform.
+struct FlattenCat : public OpRewritePattern<CatPrimOp> {
+  using OpRewritePattern::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(CatPrimOp op,
+                                PatternRewriter &rewriter) const override {
+    if (!hasKnownWidths(op) || intWidth(op.getType()) == 0)
+      return failure();
+    if (op->hasOneUse() && isa<CatPrimOp>(*op->user_begin()))
+      return failure();
+
+    SmallVector<Value> leaves;
+    bool anyUInt = false, anyOther = false;
+    std::function<void(ValueRange)> collect = [&](ValueRange inputs) {
+      for (Value input : inputs) {
+        if (auto inner = input.getDefiningOp<CatPrimOp>()) {
+          collect(inner.getInputs());
+          continue;
+        }
+        leaves.push_back(input);
+        (type_isa<UIntType>(input.getType()) ? anyUInt : anyOther) = true;
+      }
+    };
+    collect(op.getInputs());
+
+    if (leaves.size() == 1) {
+      Value leaf = leaves.front();
+      if (!type_isa<UIntType>(leaf.getType()))
+        leaf = AsUIntPrimOp::create(rewriter, leaf.getLoc(), leaf);
+      rewriter.replaceOp(op, leaf);
+      return success();
+    }
+    if (leaves.size() == op.getInputs().size())
+      return failure();
+    if (anyUInt && anyOther)
+      for (Value &leaf : leaves)
+        if (!type_isa<UIntType>(leaf.getType()))
+          leaf = AsUIntPrimOp::create(rewriter, leaf.getLoc(), leaf);
+    replaceOpWithNewOpAndCopyName(rewriter, op, op.getType(), leaves);
+    return success();
+  }
+};
+
+/// Merges runs of adjacent constant inputs of a cat.
+struct CatOfConstant : public OpRewritePattern<CatPrimOp> {
+  using OpRewritePattern::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(CatPrimOp op,
+                                PatternRewriter &rewriter) const override {
+    if (!hasKnownWidths(op))
+      return failure();
+    SmallVector<Value> inputs;
+    auto operands = op.getInputs();
+    for (size_t i = 0; i < operands.size(); ++i) {
+      auto first = operands[i].getDefiningOp<ConstantOp>();
+      if (!first) {
+        inputs.push_back(operands[i]);
+        continue;
+      }
+      APInt value = first.getValueAttr().getValue();
+      bool allConst = isConst(first.getType());
+      size_t j = i + 1;
+      for (; j < operands.size(); ++j) {
+        auto next = operands[j].getDefiningOp<ConstantOp>();
+        if (!next)
+          break;
+        value = value.concat(next.getValueAttr().getValue());
+        allConst &= isConst(next.getType());
+      }
+      if (j == i + 1 || !fitsIntAttr(value.getBitWidth())) {
+        inputs.append(operands.begin() + i, operands.begin() + j);
+      } else {
+        // The merged constant keeps const only where every part had it, so
+        // the cat keeps the type it was inferred with.
+        bool isSigned = type_isa<SIntType>(first.getType());
+        auto type = IntType::get(op.getContext(), isSigned,
+                                 value.getBitWidth(), allConst);
+        inputs.push_back(ConstantOp::create(rewriter, op.getLoc(), Type(type),
+                                            APSInt(value, !isSigned)));
+      }
+      i = j - 1;
+    }
+    if (inputs.size() == operands.size())
+      return failure();
+    replaceOpWithNewOpAndCopyName(rewriter, op, op.getType(), inputs);
+    return success();
+  }
+};
+} // namespace
+
+void CatPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<CatBitsBits, CatDoubleConst, CatCast, FlattenCat,
+              CatOfConstant>(context);
+}
+
+//===----------------------------------------------------------------------===//
+// Muxes
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// Pads the integer arms of a mux to the result width.
+struct MuxPad : public OpRewritePattern<MuxPrimOp> {
+  using OpRewritePattern::OpRewritePattern;
+
+  LogicalResult matchAndRewrite(MuxPrimOp op,
+                                PatternRewriter &rewriter) const override {
+    int32_t width = bitWidth(op.getType());
+    if (width < 0 || !type_isa<IntType>(op.getType()))
+      return failure();
+    auto pad = [&](Value arm) -> Value {
+      int32_t armWidth = intWidth(arm.getType());
+      if (armWidth < 0 || armWidth == width)
+        return arm;
+      Value padded = PadPrimOp::create(rewriter, op.getLoc(), arm,
+                                       rewriter.getI32IntegerAttr(width));
+      return fitToRoot(rewriter, op.getLoc(), op.getResult(), padded);
+    };
+    // Test both arms before building anything.
+    auto needsPad = [&](Value arm) {
+      int32_t armWidth = intWidth(arm.getType());
+      return armWidth >= 0 && armWidth != width;
+    };
+    if (!needsPad(op.getHigh()) && !needsPad(op.getLow()))
+      return failure();
+    Value high = pad(op.getHigh()), low = pad(op.getLow());
+    auto mux = MuxPrimOp::create(rewriter, op.getLoc(), TypeRange{op.getType()},
+                                 ValueRange{op.getSel(), high, low},
+                                 op->getAttrs());
+    StringAttr name = getNameAttr(op);
+    rewriter.replaceOp(op, mux.getResult());
+    updateName(rewriter, mux, name);
+    return success();
+  }
+};
+
+/// A mux nested in an arm of a mux with the same selector takes the arm
+/// that selector picks.
+struct MuxSharedCond : public OpRewritePattern<MuxPrimOp> {
+  using OpRewritePattern::OpRewritePattern;
+
+  static constexpr unsigned maxDepth = 5;
+
+  Value updateOrClone(MuxPrimOp mux, Value high, Value low, bool inPlace,
+                      PatternRewriter &rewriter) const {
+    if (inPlace) {
+      rewriter.modifyOpInPlace(mux, [&] {
+        mux.getHighMutable().assign(high);
+        mux.getLowMutable().assign(low);
+      });
+      return mux.getResult();
+    }
+    rewriter.setInsertionPointAfter(mux);
+    return MuxPrimOp::create(rewriter, mux.getLoc(), TypeRange{mux.getType()},
+                             ValueRange{mux.getSel(), high, low})
+        .getResult();
+  }
+
+  /// The value `arm` takes when `sel` is `cond`. A replacement must have the
+  /// type of the mux it stands for, so that every mux above keeps its type.
+  Value tryCond(Value arm, Value sel, bool cond, bool inPlace, unsigned depth,
+                PatternRewriter &rewriter) const {
+    auto mux = arm.getDefiningOp<MuxPrimOp>();
+    if (!mux)
+      return {};
+    if (mux.getSel() == sel) {
+      Value picked = cond ? mux.getHigh() : mux.getLow();
+      return picked.getType() == mux.getType() ? picked : Value();
+    }
+    if (depth > maxDepth)
+      return {};
+    inPlace = inPlace && mux->hasOneUse();
+    if (Value r = tryCond(mux.getHigh(), sel, cond, inPlace, depth + 1,
+                          rewriter))
+      return updateOrClone(mux, r, mux.getLow(), inPlace, rewriter);
+    if (Value r =
+            tryCond(mux.getLow(), sel, cond, inPlace, depth + 1, rewriter))
+      return updateOrClone(mux, mux.getHigh(), r, inPlace, rewriter);
+    return {};
+  }
+
+  LogicalResult matchAndRewrite(MuxPrimOp op,
+                                PatternRewriter &rewriter) const override {
+    if (bitWidth(op.getType()) < 0)
+      return failure();
+    if (Value v = tryCond(op.getHigh(), op.getSel(), true, true, 0, rewriter)) {
+      rewriter.modifyOpInPlace(op, [&] { op.getHighMutable().assign(v); });
+      return success();
+    }
+    if (Value v = tryCond(op.getLow(), op.getSel(), false, true, 0, rewriter)) {
+      rewriter.modifyOpInPlace(op, [&] { op.getLowMutable().assign(v); });
+      return success();
+    }
+    return failure();
+  }
+};
+} // namespace
+
+void MuxPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                            MLIRContext *context) {
+  results.add<MuxPad, MuxSharedCond, MuxEQOperands, MuxEQOperandsSwapped,
+              MuxNEQ, MuxNot, MuxSameTrue, MuxSameFalse, NarrowMuxLHS,
+              NarrowMuxRHS, MuxPadSel>(context);
+}
+
+//===----------------------------------------------------------------------===//
+// Aggregate access and invalid values
+//===----------------------------------------------------------------------===//
+
+void SubaccessOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                              MLIRContext *context) {
+  results.add<SubaccessOfConstant>(context);
+}
+
+LogicalResult MultibitMuxOp::canonicalize(MultibitMuxOp op,
+                                          PatternRewriter &rewriter) {
+  auto inputs = op.getInputs();
+  size_t n = inputs.size();
+  if (n == 0)
+    return failure();
+
+  if (llvm::all_equal(inputs) && inputs[0].getType() == op.getType()) {
+    replaceOpAndCopyName(rewriter, op, inputs[0]);
+    return success();
+  }
+
+  int32_t indexWidth = intWidth(op.getIndex().getType());
+  if (indexWidth >= 0 && indexWidth < 64 && (uint64_t(1) << indexWidth) < n) {
+    size_t unreachable = n - (uint64_t(1) << indexWidth);
+    rewriter.modifyOpInPlace(
+        op, [&] { op.getInputsMutable().erase(0, unreachable); });
+    return success();
+  }
+
+  if (auto last = inputs.back().getDefiningOp<SubindexOp>()) {
+    Value vector = last.getInput();
+    bool chain = llvm::all_of(llvm::enumerate(inputs), [&](auto item) {
+      auto sub = item.value().template getDefiningOp<SubindexOp>();
+      return sub && sub.getInput() == vector &&
+             sub.getIndex() == n - 1 - item.index();
+    });
+    if (chain &&
+        SubaccessOp::inferReturnType(vector.getType(), op.getIndex().getType(),
+                                     std::nullopt) == op.getType()) {
+      Value access =
+          SubaccessOp::create(rewriter, op.getLoc(), vector, op.getIndex());
+      replaceOpAndCopyName(rewriter, op, access);
+      return success();
+    }
+  }
+
+  if (n == 2 && indexWidth == 1 &&
+      MuxPrimOp::inferReturnType(op.getIndex().getType(), inputs[0].getType(),
+                                 inputs[1].getType(),
+                                 std::nullopt) == op.getType()) {
+    Value mux = MuxPrimOp::create(rewriter, op.getLoc(), op.getIndex(),
+                                  inputs[0], inputs[1]);
+    replaceOpAndCopyName(rewriter, op, mux);
+    return success();
+  }
+  return failure();
+}
+
+LogicalResult InvalidValueOp::canonicalize(InvalidValueOp op,
+                                           PatternRewriter &rewriter) {
+  if (op->use_empty()) {
+    rewriter.eraseOp(op);
+    return success();
+  }
+  if (!op->hasOneUse())
+    return failure();
+  Operation *user = *op->user_begin();
+  if (user->getNumResults() != 1 ||
+      !isa<FIRRTLBaseType>(user->getResult(0).getType()))
+    return failure();
+  bool foldable =
+      isa<AsSIntPrimOp, AsUIntPrimOp, SubfieldOp, SubindexOp, ShrPrimOp,
+          TailPrimOp, HeadPrimOp, BitsPrimOp, NotPrimOp, BitCastOp>(user) ||
+      (isa<CvtPrimOp>(user) && type_isa<SIntType>(op.getType())) ||
+      (isa<OrRPrimOp, AndRPrimOp, XorRPrimOp>(user) &&
+       bitWidth(op.getType()) > 0);
+  if (!foldable)
+    return failure();
+  auto invalid = InvalidValueOp::create(rewriter, op.getLoc(),
+                                        user->getResult(0).getType());
+  rewriter.replaceAllOpUsesWith(user, invalid.getResult());
+  rewriter.eraseOp(user);
+  rewriter.eraseOp(op);
+  return success();
+}

@@ -1,0 +1,765 @@
+//===- FIRRTLFolds.cpp - Folds of the expression ops ----------------------===//
+//
+// The `fold` methods of the primitive ops, the casts, the aggregate access
+// and creation ops and the invalid value. A fold answers nothing, an existing
+// value of exactly the result type, or an attribute that the dialect's
+// materializer turns into a constant op.
+//
+//===----------------------------------------------------------------------===//
+
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Support/APIntZeroWidth.h"
+
+using namespace mlir;
+using namespace orbek;
+using namespace orbek::firrtl;
+using llvm::APInt;
+using llvm::APSInt;
+
+//===----------------------------------------------------------------------===//
+// Helpers
+//===----------------------------------------------------------------------===//
+
+/// The width of an integer type, -1 when uninferred or not an integer.
+static int32_t intWidth(Type type) {
+  if (auto intType = type_dyn_cast<IntType>(type))
+    return intType.getWidthOrSentinel();
+  return -1;
+}
+
+/// Whether result 0 and every operand of `op` are integers of known width
+/// that an integer attribute can hold.
+static bool hasKnownWidthIntTypes(Operation *op) {
+  if (op->getNumResults() == 0 || !fitsIntAttr(intWidth(op->getResultTypes()[0])))
+    return false;
+  return llvm::all_of(op->getOperandTypes(),
+                      [](Type type) { return fitsIntAttr(intWidth(type)); });
+}
+
+/// `value` when its type is exactly `type`, else nothing.
+static OpFoldResult ifSameType(Value value, Type type) {
+  if (value && value.getType() == type)
+    return value;
+  return {};
+}
+
+/// The bit width of a hardware type, -1 when unknown or not hardware.
+static int32_t bitWidth(Type type) {
+  if (auto base = dyn_cast<FIRRTLBaseType>(type))
+    return base.getBitWidthOrSentinel();
+  return -1;
+}
+
+/// Whether the constant has every bit set; zero width counts.
+static bool isAllOnes(const APSInt &value) { return value.isAllOnes(); }
+
+/// A one-bit answer of a comparison.
+static OpFoldResult getBoolAttr(Type type, bool value) {
+  return getIntAttr(type, APInt(1, value));
+}
+
+//===----------------------------------------------------------------------===//
+// Arithmetic and dynamic shifts
+//===----------------------------------------------------------------------===//
+
+OpFoldResult AddPrimOp::fold(FoldAdaptor adaptor) {
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) + b;
+      });
+}
+
+OpFoldResult SubPrimOp::fold(FoldAdaptor adaptor) {
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) - b;
+      });
+}
+
+OpFoldResult MulPrimOp::fold(FoldAdaptor adaptor) {
+  if (isConstantZero(adaptor.getRhs()) || isConstantZero(adaptor.getLhs()))
+    return getIntZerosAttr(getType());
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) * b;
+      });
+}
+
+OpFoldResult DivPrimOp::fold(FoldAdaptor adaptor) {
+  if (getLhs() == getRhs()) {
+    int32_t width = intWidth(getType());
+    if (width != 0)
+      return getIntAttr(getType(), APInt(width < 0 ? 2 : width, 1));
+  }
+  if (isConstantZero(adaptor.getLhs()) && !isConstantZero(adaptor.getRhs()))
+    return getIntZerosAttr(getType());
+  if (auto rhs = dyn_cast_or_null<IntegerAttr>(adaptor.getRhs()))
+    if (auto value = getConstant(rhs); value && value->getBitWidth() > 0 &&
+                                       value->isOne())
+      if (getLhs().getType() == getType())
+        return getLhs();
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::DivideOrShift,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        if (b.isZero())
+          return APInt::getZero(a.getBitWidth());
+        return a.isUnsigned() ? a.udiv(b) : a.sdiv(b);
+      });
+}
+
+OpFoldResult RemPrimOp::fold(FoldAdaptor adaptor) {
+  if (getLhs() == getRhs() || isConstantZero(adaptor.getLhs()))
+    return getIntZerosAttr(getType());
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::DivideOrShift,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        if (b.isZero())
+          return APInt::getZero(a.getBitWidth());
+        return a.isUnsigned() ? a.urem(b) : a.srem(b);
+      });
+}
+
+/// `a` shifted left by `b`; an amount of the width or more gives zero. The
+/// amount is compared before it is read as a 64-bit number.
+static APInt shiftLeft(const APSInt &a, const APSInt &b) {
+  if (b.uge(a.getBitWidth()))
+    return APInt::getZero(a.getBitWidth());
+  return a.shl(b.getZExtValue());
+}
+
+OpFoldResult DShlPrimOp::fold(FoldAdaptor adaptor) {
+  return constFoldFIRRTLBinaryOp(*this, adaptor.getOperands(),
+                                 BinOpKind::DivideOrShift, shiftLeft);
+}
+
+OpFoldResult DShlwPrimOp::fold(FoldAdaptor adaptor) {
+  return constFoldFIRRTLBinaryOp(*this, adaptor.getOperands(),
+                                 BinOpKind::DivideOrShift, shiftLeft);
+}
+
+OpFoldResult DShrPrimOp::fold(FoldAdaptor adaptor) {
+  bool logical = type_isa<UIntType>(getType());
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::DivideOrShift,
+      [=](const APSInt &a, const APSInt &b) -> APInt {
+        unsigned width = a.getBitWidth();
+        if (b.uge(width)) {
+          if (logical || !a.isNegative())
+            return APInt::getZero(width);
+          return APInt::getAllOnes(width);
+        }
+        uint64_t amount = b.getZExtValue();
+        return logical ? a.lshr(amount) : a.ashr(amount);
+      });
+}
+
+//===----------------------------------------------------------------------===//
+// Bitwise ops
+//===----------------------------------------------------------------------===//
+
+OpFoldResult AndPrimOp::fold(FoldAdaptor adaptor) {
+  Type lhsType = getLhs().getType(), rhsType = getRhs().getType();
+  // An all-ones constant of uninferred width is one bit wide and may become
+  // narrower than the other operand, so the identity needs known widths.
+  bool known = intWidth(getType()) >= 0;
+  if (auto rhs = getConstant(adaptor.getRhs())) {
+    if (rhs->isZero())
+      return getIntZerosAttr(getType());
+    if (known && isAllOnes(*rhs) && lhsType == getType() && rhsType == lhsType)
+      return getLhs();
+  }
+  if (auto lhs = getConstant(adaptor.getLhs())) {
+    if (lhs->isZero())
+      return getIntZerosAttr(getType());
+    if (known && isAllOnes(*lhs) && lhsType == getType() && rhsType == lhsType)
+      return getRhs();
+  }
+  if (getLhs() == getRhs() && rhsType == getType())
+    return getRhs();
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) & b;
+      });
+}
+
+OpFoldResult OrPrimOp::fold(FoldAdaptor adaptor) {
+  Type lhsType = getLhs().getType(), rhsType = getRhs().getType();
+  bool known = intWidth(getType()) >= 0;
+  if (auto rhs = getConstant(adaptor.getRhs())) {
+    if (rhs->isZero() && lhsType == getType())
+      return getLhs();
+    if (known && isAllOnes(*rhs) && rhsType == getType() && lhsType == rhsType)
+      return getRhs();
+  }
+  if (auto lhs = getConstant(adaptor.getLhs())) {
+    if (lhs->isZero() && rhsType == getType())
+      return getRhs();
+    if (known && isAllOnes(*lhs) && lhsType == getType() && rhsType == lhsType)
+      return getLhs();
+  }
+  if (getLhs() == getRhs() && rhsType == getType())
+    return getRhs();
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) | b;
+      });
+}
+
+OpFoldResult XorPrimOp::fold(FoldAdaptor adaptor) {
+  if (isConstantZero(adaptor.getRhs()) &&
+      areAnonymousTypesEquivalent(getLhs().getType(), getType()))
+    return getLhs();
+  if (isConstantZero(adaptor.getLhs()) &&
+      areAnonymousTypesEquivalent(getRhs().getType(), getType()))
+    return getRhs();
+  if (getLhs() == getRhs()) {
+    int32_t width = intWidth(getType());
+    if (fitsIntAttr(width) || width < 0)
+      return getIntAttr(getType(), APInt(std::max(width, 0), 0));
+  }
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Normal,
+      [](const APSInt &a, const APSInt &b) -> APInt {
+        return static_cast<const APInt &>(a) ^ b;
+      });
+}
+
+//===----------------------------------------------------------------------===//
+// Comparisons
+//===----------------------------------------------------------------------===//
+
+namespace {
+enum class Order { LEQ, LT, GEQ, GT };
+} // namespace
+
+/// Decides `x op c` from the range of x's type alone, when c lies at or
+/// beyond an end of that range.
+static std::optional<bool> compareWithRange(Order order, Value x,
+                                            const APSInt &c) {
+  auto type = type_dyn_cast<IntType>(x.getType());
+  if (!type)
+    return std::nullopt;
+  int32_t width = type.getWidthOrSentinel();
+  if (width < 0)
+    return std::nullopt;
+  unsigned common = std::max<unsigned>({unsigned(width), c.getBitWidth(), 1});
+
+  if (isa<UIntType>(type)) {
+    APInt value = c.getBitWidth() ? c.zext(common) : APInt::getZero(common);
+    APInt max = APInt::getAllOnes(width).zext(common);
+    switch (order) {
+    case Order::LEQ:
+      if (value.uge(max))
+        return true;
+      break;
+    case Order::LT:
+      if (value.ugt(max))
+        return true;
+      break;
+    case Order::GEQ:
+      if (value.ugt(max))
+        return false;
+      break;
+    case Order::GT:
+      if (value.uge(max))
+        return false;
+      break;
+    }
+    return std::nullopt;
+  }
+
+  APInt value = sextZeroWidth(c, common);
+  APInt min = getMinSignedValue(width).sext(common);
+  APInt max = getMaxSignedValue(width).sext(common);
+  switch (order) {
+  case Order::LEQ:
+    if (value.slt(min))
+      return false;
+    if (value.sge(max))
+      return true;
+    break;
+  case Order::LT:
+    if (value.sle(min))
+      return false;
+    if (value.sgt(max))
+      return true;
+    break;
+  case Order::GEQ:
+    if (value.sgt(max))
+      return false;
+    if (value.sle(min))
+      return true;
+    break;
+  case Order::GT:
+    if (value.sge(max))
+      return false;
+    if (value.slt(min))
+      return true;
+    break;
+  }
+  return std::nullopt;
+}
+
+/// The shared fold of the four order comparisons.
+static OpFoldResult foldOrder(Operation *op, Order order,
+                              ArrayRef<Attribute> operands) {
+  Value lhs = op->getOperand(0), rhs = op->getOperand(1);
+  Type type = op->getResult(0).getType();
+  if (lhs == rhs)
+    return getBoolAttr(type, order == Order::LEQ || order == Order::GEQ);
+
+  auto c = getConstant(operands[1]);
+  if (c && c->isZero() && type_isa<UIntType>(lhs.getType())) {
+    if (order == Order::LT)
+      return getBoolAttr(type, false);
+    if (order == Order::GEQ)
+      return getBoolAttr(type, true);
+  }
+  if (c)
+    if (auto decided = compareWithRange(order, lhs, *c))
+      return getBoolAttr(type, *decided);
+
+  return constFoldFIRRTLBinaryOp(
+      op, operands, BinOpKind::Compare,
+      [=](const APSInt &a, const APSInt &b) -> APInt {
+        bool u = a.isUnsigned(), result = false;
+        switch (order) {
+        case Order::LEQ:
+          result = u ? a.ule(b) : a.sle(b);
+          break;
+        case Order::LT:
+          result = u ? a.ult(b) : a.slt(b);
+          break;
+        case Order::GEQ:
+          result = u ? a.uge(b) : a.sge(b);
+          break;
+        case Order::GT:
+          result = u ? a.ugt(b) : a.sgt(b);
+          break;
+        }
+        return APInt(1, result);
+      });
+}
+
+OpFoldResult LEQPrimOp::fold(FoldAdaptor adaptor) {
+  return foldOrder(*this, Order::LEQ, adaptor.getOperands());
+}
+OpFoldResult LTPrimOp::fold(FoldAdaptor adaptor) {
+  return foldOrder(*this, Order::LT, adaptor.getOperands());
+}
+OpFoldResult GEQPrimOp::fold(FoldAdaptor adaptor) {
+  return foldOrder(*this, Order::GEQ, adaptor.getOperands());
+}
+OpFoldResult GTPrimOp::fold(FoldAdaptor adaptor) {
+  return foldOrder(*this, Order::GT, adaptor.getOperands());
+}
+
+OpFoldResult EQPrimOp::fold(FoldAdaptor adaptor) {
+  if (getLhs() == getRhs())
+    return getBoolAttr(getType(), true);
+  if (auto c = getConstant(adaptor.getRhs()))
+    if (isAllOnes(*c) && getLhs().getType() == getType() &&
+        getRhs().getType() == getLhs().getType())
+      return getLhs();
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Compare,
+      [](const APSInt &a, const APSInt &b) -> APInt { return APInt(1, a.eq(b)); });
+}
+
+OpFoldResult NEQPrimOp::fold(FoldAdaptor adaptor) {
+  if (getLhs() == getRhs())
+    return getBoolAttr(getType(), false);
+  if (auto c = getConstant(adaptor.getRhs()))
+    if (c->isZero() && getLhs().getType() == getType() &&
+        getRhs().getType() == getLhs().getType())
+      return getLhs();
+  return constFoldFIRRTLBinaryOp(
+      *this, adaptor.getOperands(), BinOpKind::Compare,
+      [](const APSInt &a, const APSInt &b) -> APInt { return APInt(1, a.ne(b)); });
+}
+
+//===----------------------------------------------------------------------===//
+// Negation, complement and reductions
+//===----------------------------------------------------------------------===//
+
+OpFoldResult NegPrimOp::fold(FoldAdaptor adaptor) {
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  int32_t width = intWidth(getType());
+  auto value = getExtendedConstant(getInput(), adaptor.getInput(), width);
+  if (!value)
+    return {};
+  return getIntAttr(getType(), APInt::getZero(width) - *value);
+}
+
+OpFoldResult NotPrimOp::fold(FoldAdaptor adaptor) {
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  int32_t width = intWidth(getType());
+  auto value = getExtendedConstant(getInput(), adaptor.getInput(), width);
+  if (!value)
+    return {};
+  return getIntAttr(getType(), ~*value);
+}
+
+/// The shared fold of the reductions: `empty` is the answer for zero width,
+/// `reduce` the answer for a constant.
+static OpFoldResult foldReduction(Operation *op, Attribute input, bool empty,
+                                  function_ref<bool(const APSInt &)> reduce) {
+  if (!hasKnownWidthIntTypes(op))
+    return {};
+  Value operand = op->getOperand(0);
+  Type type = op->getResult(0).getType();
+  if (bitWidth(operand.getType()) == 0)
+    return getBoolAttr(type, empty);
+  if (auto c = getConstant(input))
+    return getBoolAttr(type, reduce(*c));
+  if (type_isa<UIntType>(operand.getType()) && intWidth(operand.getType()) == 1)
+    return ifSameType(operand, type);
+  return {};
+}
+
+OpFoldResult AndRPrimOp::fold(FoldAdaptor adaptor) {
+  return foldReduction(*this, adaptor.getInput(), true,
+                       [](const APSInt &c) { return c.isAllOnes(); });
+}
+
+OpFoldResult OrRPrimOp::fold(FoldAdaptor adaptor) {
+  return foldReduction(*this, adaptor.getInput(), false,
+                       [](const APSInt &c) { return !c.isZero(); });
+}
+
+OpFoldResult XorRPrimOp::fold(FoldAdaptor adaptor) {
+  return foldReduction(*this, adaptor.getInput(), false,
+                       [](const APSInt &c) { return c.popcount() & 1; });
+}
+
+//===----------------------------------------------------------------------===//
+// Casts
+//===----------------------------------------------------------------------===//
+
+/// The fold of asSInt and asUInt: the same bits under the result type.
+static OpFoldResult foldIntCast(Operation *op, Attribute input) {
+  Value operand = op->getOperand(0);
+  Type type = op->getResult(0).getType();
+  if (areAnonymousTypesEquivalent(operand.getType(), type))
+    return operand;
+  int32_t width = intWidth(type);
+  if (width < 0)
+    return {};
+  auto c = getConstant(input);
+  if (!c || c->getBitWidth() != unsigned(width))
+    return {};
+  return getIntAttr(type, *c);
+}
+
+OpFoldResult AsSIntPrimOp::fold(FoldAdaptor adaptor) {
+  return foldIntCast(*this, adaptor.getInput());
+}
+
+OpFoldResult AsUIntPrimOp::fold(FoldAdaptor adaptor) {
+  return foldIntCast(*this, adaptor.getInput());
+}
+
+/// A constant as the one-bit value of a clock or reset.
+static OpFoldResult foldToSpecial(Operation *op, Attribute input) {
+  if (auto c = getConstant(input))
+    return BoolAttr::get(op->getContext(), !c->isZero());
+  return {};
+}
+
+OpFoldResult AsAsyncResetPrimOp::fold(FoldAdaptor adaptor) {
+  if (getInput().getType() == getType())
+    return getInput();
+  return foldToSpecial(*this, adaptor.getInput());
+}
+
+OpFoldResult AsResetPrimOp::fold(FoldAdaptor adaptor) {
+  return foldToSpecial(*this, adaptor.getInput());
+}
+
+OpFoldResult AsClockPrimOp::fold(FoldAdaptor adaptor) {
+  if (getInput().getType() == getType())
+    return getInput();
+  return foldToSpecial(*this, adaptor.getInput());
+}
+
+OpFoldResult CvtPrimOp::fold(FoldAdaptor adaptor) {
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  auto value =
+      getExtendedConstant(getInput(), adaptor.getInput(), intWidth(getType()));
+  if (!value)
+    return {};
+  return getIntAttr(getType(), *value);
+}
+
+OpFoldResult BitCastOp::fold(FoldAdaptor) {
+  if (getInput().getType() == getType())
+    return getInput();
+  if (auto inner = getInput().getDefiningOp<BitCastOp>())
+    if (inner.getInput().getType() == getType())
+      return inner.getInput();
+  return {};
+}
+
+OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
+  return ifSameType(getInput(), getType());
+}
+
+//===----------------------------------------------------------------------===//
+// Bit extraction, padding and static shifts
+//===----------------------------------------------------------------------===//
+
+OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
+  if (getInput().getType() == getType() && intWidth(getType()) >= 0)
+    return getInput();
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  auto c = getConstant(adaptor.getInput());
+  uint32_t hi = getHi(), lo = getLo();
+  if (!c || lo > hi || hi >= c->getBitWidth())
+    return {};
+  return getIntAttr(getType(), c->extractBits(hi - lo + 1, lo));
+}
+
+OpFoldResult PadPrimOp::fold(FoldAdaptor adaptor) {
+  if (getInput().getType() == getType())
+    return getInput();
+  int32_t inputWidth = intWidth(getInput().getType());
+  auto c = getConstant(adaptor.getInput());
+  if (inputWidth < 0 || !c)
+    return {};
+  int32_t width = intWidth(getType());
+  if (!fitsIntAttr(width) || unsigned(width) < c->getBitWidth())
+    return {};
+  bool isSigned = type_isa<SIntType>(getInput().getType());
+  APInt value = isSigned && c->getBitWidth() ? c->sext(width)
+                                             : extOrTruncZeroWidth(
+                                                   APSInt(*c, true), width);
+  return getIntAttr(getType(), value);
+}
+
+OpFoldResult ShlPrimOp::fold(FoldAdaptor adaptor) {
+  uint32_t amount = getAmount();
+  if (amount == 0)
+    return ifSameType(getInput(), getType());
+  int32_t inputWidth = intWidth(getInput().getType());
+  auto c = getConstant(adaptor.getInput());
+  if (!c || inputWidth < 0)
+    return {};
+  int64_t width = int64_t(inputWidth) + amount;
+  if (!fitsIntAttr(width) || width != intWidth(getType()))
+    return {};
+  APInt value = extOrTruncZeroWidth(APSInt(*c, true), width);
+  return getIntAttr(getType(), value.shl(amount));
+}
+
+OpFoldResult ShrPrimOp::fold(FoldAdaptor adaptor) {
+  uint32_t amount = getAmount();
+  int32_t inputWidth = intWidth(getInput().getType());
+  if (amount == 0 && inputWidth > 0)
+    return ifSameType(getInput(), getType());
+  if (inputWidth < 0)
+    return {};
+  if (inputWidth == 0)
+    return getIntZerosAttr(getType());
+  bool isUnsigned = type_isa<UIntType>(getInput().getType());
+  if (amount >= uint32_t(inputWidth) && isUnsigned)
+    return getIntAttr(getType(), APInt::getZero(0));
+
+  auto c = getConstant(adaptor.getInput());
+  if (!c || c->getBitWidth() != unsigned(inputWidth))
+    return {};
+  APInt value = isUnsigned
+                    ? c->lshr(amount)
+                    : c->ashr(std::min<uint32_t>(inputWidth - 1, amount));
+  unsigned width = std::max<int64_t>(int64_t(inputWidth) - amount, 1);
+  if (int32_t(width) != intWidth(getType()))
+    return {};
+  return getIntAttr(getType(), value.trunc(width));
+}
+
+OpFoldResult HeadPrimOp::fold(FoldAdaptor adaptor) {
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  auto c = getConstant(adaptor.getInput());
+  int32_t inputWidth = intWidth(getInput().getType());
+  uint32_t amount = getAmount();
+  if (!c || c->getBitWidth() != unsigned(inputWidth) ||
+      amount > uint32_t(inputWidth))
+    return {};
+  APInt value = c->lshr(inputWidth - amount);
+  return getIntAttr(getType(),
+                    extOrTruncZeroWidth(APSInt(value, true), amount));
+}
+
+OpFoldResult TailPrimOp::fold(FoldAdaptor adaptor) {
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+  auto c = getConstant(adaptor.getInput());
+  int32_t width = intWidth(getType());
+  if (!c || unsigned(width) > c->getBitWidth())
+    return {};
+  return getIntAttr(getType(), extOrTruncZeroWidth(APSInt(*c, true), width));
+}
+
+//===----------------------------------------------------------------------===//
+// Concatenation
+//===----------------------------------------------------------------------===//
+
+OpFoldResult CatPrimOp::fold(FoldAdaptor adaptor) {
+  auto inputs = getInputs();
+  if (inputs.empty())
+    return getIntZerosAttr(getType());
+  if (inputs.size() == 1 && inputs[0].getType() == getType())
+    return inputs[0];
+  if (!hasKnownWidthIntTypes(*this))
+    return {};
+
+  ArrayRef<Attribute> attrs = adaptor.getInputs();
+  SmallVector<unsigned> wide;
+  bool anyUnknown = false;
+  for (auto [i, input] : llvm::enumerate(inputs)) {
+    if (bitWidth(input.getType()) == 0)
+      continue;
+    wide.push_back(i);
+    anyUnknown |= !getConstant(attrs[i]);
+    if (wide.size() >= 2 && anyUnknown)
+      return {};
+  }
+  if (wide.empty())
+    return getIntZerosAttr(getType());
+  if (wide.size() == 1 && inputs[wide[0]].getType() == getType())
+    return inputs[wide[0]];
+
+  APInt result = APInt::getZero(0);
+  for (Attribute attr : attrs) {
+    auto c = getConstant(attr);
+    if (!c)
+      return {};
+    result = result.concat(*c);
+  }
+  if (int32_t(result.getBitWidth()) != intWidth(getType()))
+    return {};
+  return getIntAttr(getType(), result);
+}
+
+//===----------------------------------------------------------------------===//
+// Muxes
+//===----------------------------------------------------------------------===//
+
+OpFoldResult MuxPrimOp::fold(FoldAdaptor adaptor) {
+  Type type = getType();
+  int32_t width = bitWidth(type);
+  if (width == 0 && type_isa<IntType>(type))
+    return getIntAttr(type, APInt::getZero(0));
+  if (getHigh() == getLow() && getHigh().getType() == type)
+    return getHigh();
+  if (width < 0)
+    return {};
+
+  if (auto sel = getConstant(adaptor.getSel())) {
+    if (!sel->isZero() && getHigh().getType() == type)
+      return getHigh();
+    if (sel->isZero() && getLow().getType() == type)
+      return getLow();
+  }
+
+  auto high = getConstant(adaptor.getHigh());
+  auto low = getConstant(adaptor.getLow());
+  if (!high || !low)
+    return {};
+  if (high->getBitWidth() == low->getBitWidth() &&
+      APInt(*high) == APInt(*low) && type_isa<IntType>(type) &&
+      intWidth(type) == int32_t(high->getBitWidth()))
+    return getIntAttr(type, *high);
+  if (high->getBitWidth() && high->isOne() && low->isZero() &&
+      getSel().getType() == type)
+    return getSel();
+  return {};
+}
+
+//===----------------------------------------------------------------------===//
+// Aggregate access and creation
+//===----------------------------------------------------------------------===//
+
+/// Element `index` of an aggregate constant.
+static OpFoldResult getElement(Attribute aggregate, uint32_t index) {
+  auto array = dyn_cast_or_null<ArrayAttr>(aggregate);
+  if (!array || index >= array.size())
+    return {};
+  return array[index];
+}
+
+OpFoldResult SubindexOp::fold(FoldAdaptor adaptor) {
+  return getElement(adaptor.getInput(), getIndex());
+}
+
+OpFoldResult SubfieldOp::fold(FoldAdaptor adaptor) {
+  return getElement(adaptor.getInput(), getFieldIndex());
+}
+
+/// The fold of bundlecreate and vectorcreate: the aggregate whose parts, in
+/// order, are the operands, or the constant of constant operands.
+template <typename AccessOp>
+static OpFoldResult foldCreate(Operation *op, ArrayRef<Attribute> operands,
+                               uint32_t (AccessOp::*index)()) {
+  auto fields = op->getOperands();
+  if (!fields.empty()) {
+    auto first = fields[0].template getDefiningOp<AccessOp>();
+    if (first && (first.*index)() == 0 &&
+        first.getInput().getType() == op->getResult(0).getType()) {
+      Value source = first.getInput();
+      bool rebuilt = true;
+      for (auto [i, field] : llvm::enumerate(fields)) {
+        auto access = field.template getDefiningOp<AccessOp>();
+        if (!access || access.getInput() != source || (access.*index)() != i) {
+          rebuilt = false;
+          break;
+        }
+      }
+      if (rebuilt)
+        return source;
+    }
+  }
+  if (llvm::all_of(operands, [](Attribute attr) { return bool(attr); }))
+    return ArrayAttr::get(op->getContext(), operands);
+  return {};
+}
+
+OpFoldResult BundleCreateOp::fold(FoldAdaptor adaptor) {
+  return foldCreate<SubfieldOp>(*this, adaptor.getOperands(),
+                                &SubfieldOp::getFieldIndex);
+}
+
+OpFoldResult VectorCreateOp::fold(FoldAdaptor adaptor) {
+  return foldCreate<SubindexOp>(*this, adaptor.getOperands(),
+                                &SubindexOp::getIndex);
+}
+
+OpFoldResult MultibitMuxOp::fold(FoldAdaptor adaptor) {
+  auto inputs = getInputs();
+  if (inputs.size() == 1)
+    return ifSameType(inputs[0], getType());
+  auto index = getConstant(adaptor.getIndex());
+  if (!index || inputs.empty())
+    return {};
+  if (index->uge(inputs.size()))
+    return {};
+  return ifSameType(inputs[inputs.size() - 1 - index->getZExtValue()],
+                    getType());
+}
+
+OpFoldResult InvalidValueOp::fold(FoldAdaptor) {
+  if (isa<SIntType, UIntType>(getType()) && bitWidth(getType()) == 0)
+    return getIntAttr(getType(), APInt::getZero(0));
+  return {};
+}
