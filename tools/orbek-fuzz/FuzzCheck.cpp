@@ -171,6 +171,11 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input,
   // bytecode of this project's ops is exercised by writing and reading back.
   if (isBytecode(llvm::MemoryBufferRef(input, "")))
     return CheckResult::Rejected;
+  // MLIR writes the body of a type or attribute of an unregistered dialect to
+  // bytecode as a C string, so a NUL inside it does not read back. Text
+  // files hold no NUL bytes; leave them out.
+  if (input.contains('\0'))
+    return CheckResult::Rejected;
 
   DialectRegistry registry;
   registry.insert<orbek::firrtl::FIRRTLDialect, orbek::hw::HWDialect,
