@@ -72,8 +72,9 @@ OwningOpRef<ModuleOp> parse(llvm::StringRef text, MLIRContext &context) {
   return parseSourceString<ModuleOp>(text, config, "fuzz-input");
 }
 
-// The printers drop entries that the verifier treats as absent, and read any
-// integer type of a domain index as ui32. Both spellings are the same IR, so
+// The printers drop entries that the verifier treats as absent (lists of
+// empty per-port entries), and read any integer type of a domain index as
+// ui32. Both spellings are the same IR, so
 // generic prints are compared with these rewritten to one spelling.
 
 /// Rewrites `<key> = [E, E, ...]` to `<key> = []`.
@@ -95,7 +96,7 @@ void dropEmptyEntries(std::string &text, llvm::StringRef key,
   }
 }
 
-/// Rewrites the integer types of the entries of `domainInfo = [...]` to ui32.
+/// Rewrites the indices in `domainInfo = [...]` to `N : ui32`.
 void normalizeDomainInfo(std::string &text) {
   std::string head = "domainInfo = [";
   for (size_t pos = text.find(head); pos != std::string::npos;
@@ -111,7 +112,9 @@ void normalizeDomainInfo(std::string &text) {
       bool entryFollows = false;
       if (rest.consume_front(", ")) {
         size_t n = 0;
-        while (n < rest.size() && (std::isalpha(rest[n]) || rest[n] == '_'))
+        while (n < rest.size() &&
+               (std::isalpha(static_cast<unsigned char>(rest[n])) ||
+                rest[n] == '_'))
           ++n;
         entryFollows = n && rest.substr(n).starts_with(" =");
       }
@@ -122,21 +125,33 @@ void normalizeDomainInfo(std::string &text) {
     }
     if (end == std::string::npos)
       continue;
+    // Every index becomes `N : ui32`, whether it had a type or the default
+    // one that the printer leaves out.
     std::string span = text.substr(start, end - start), out;
     for (size_t at = 0; at < span.size();) {
-      llvm::StringRef rest = llvm::StringRef(span).substr(at);
-      size_t prefix = rest.starts_with(": ui") || rest.starts_with(": si") ? 4
-                      : rest.starts_with(": i")                            ? 3
-                                                                           : 0;
-      size_t digits = prefix;
-      while (prefix && digits < rest.size() && std::isdigit(rest[digits]))
-        ++digits;
-      if (prefix && digits > prefix) {
-        out += ": ui32";
-        at += digits;
-      } else {
+      bool startsNumber =
+          std::isdigit(static_cast<unsigned char>(span[at])) &&
+          (at == 0 ||
+           !(std::isalnum(static_cast<unsigned char>(span[at - 1])) ||
+             span[at - 1] == '_'));
+      if (!startsNumber) {
         out += span[at++];
+        continue;
       }
+      while (at < span.size() &&
+             std::isdigit(static_cast<unsigned char>(span[at])))
+        out += span[at++];
+      llvm::StringRef rest = llvm::StringRef(span).substr(at);
+      size_t prefix = rest.starts_with(" : ui") || rest.starts_with(" : si") ? 5
+                      : rest.starts_with(" : i")                             ? 4
+                                                 : 0;
+      size_t digits = prefix;
+      while (prefix && digits < rest.size() &&
+             std::isdigit(static_cast<unsigned char>(rest[digits])))
+        ++digits;
+      if (prefix && digits > prefix)
+        at += digits;
+      out += " : ui32";
     }
     text.replace(start, end - start, out);
   }
@@ -145,6 +160,7 @@ void normalizeDomainInfo(std::string &text) {
 std::string normalize(std::string text) {
   dropEmptyEntries(text, "portSymbols", "#hw<innerSym[]>");
   dropEmptyEntries(text, "portAnnotations", "[]");
+  dropEmptyEntries(text, "domainInfo", "[]");
   normalizeDomainInfo(text);
   return text;
 }
@@ -164,8 +180,7 @@ std::string firstDifference(llvm::StringRef expected, llvm::StringRef actual) {
 
 } // namespace
 
-CheckResult orbek::fuzz::checkInput(llvm::StringRef input,
-                                    std::string &message,
+CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
                                     bool explainRejection) {
   // MLIR's own bytecode reader is not hardened against malformed files; the
   // bytecode of this project's ops is exercised by writing and reading back.
@@ -195,6 +210,18 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input,
     message = diagnostics.first;
     return CheckResult::Rejected;
   }
+  // MLIR's bytecode stores an op name as a dialect and a name within it, and
+  // an unregistered `"t."` (empty name) reads back as `"t"`. Not an op of
+  // this project: leave such names out.
+  if (module
+          ->walk([](Operation *op) {
+            return !op->isRegistered() &&
+                           op->getName().getStringRef().ends_with(".")
+                       ? WalkResult::interrupt()
+                       : WalkResult::advance();
+          })
+          .wasInterrupted())
+    return CheckResult::Rejected;
   diagnostics.capture = true;
 
   auto fail = [&](const std::string &why) {

@@ -96,8 +96,9 @@ int main(int argc, char **argv) {
     else if (arg == "--explain-rejections")
       explain = true;
     else if (arg.starts_with("-")) {
-      errs() << "usage: orbek-fuzz-replay [--known-failures FILE] "
-                "[--write-seeds DIR] [--split] [--explain-rejections] PATH...\n";
+      errs()
+          << "usage: orbek-fuzz-replay [--known-failures FILE] "
+             "[--write-seeds DIR] [--split] [--explain-rejections] PATH...\n";
       return 2;
     } else
       paths.push_back(arg.str());
@@ -183,8 +184,8 @@ int main(int argc, char **argv) {
   for (const auto &entry : known)
     if (!failedKnown.contains(entry.getKey())) {
       ++fixed;
-      outs() << "PASSES BUT LISTED: " << entry.getKey()
-             << " (remove it from " << knownFailuresPath << ")\n";
+      outs() << "PASSES BUT LISTED: " << entry.getKey() << " (remove it from "
+             << knownFailuresPath << ")\n";
     }
   outs() << chunks.size() << " inputs: " << passed << " passed, " << rejected
          << " rejected, " << failedKnown.size() << " known failures, "

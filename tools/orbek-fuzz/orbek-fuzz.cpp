@@ -44,12 +44,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 namespace {
 /// Widths, indices and values at the edges of the integer types the dialect
 /// stores them in.
-const char *const interestingNumbers[] = {
-    "0",          "1",          "-1",         "2",
-    "7",          "8",          "31",         "32",
-    "63",         "64",         "65535",      "65536",
-    "16777215",   "16777216",   "2147483647", "-2147483648",
-    "4294967295", "4294967296", "9223372036854775807"};
+const char *const interestingNumbers[] = {"0",
+                                          "1",
+                                          "-1",
+                                          "2",
+                                          "7",
+                                          "8",
+                                          "31",
+                                          "32",
+                                          "63",
+                                          "64",
+                                          "65535",
+                                          "65536",
+                                          "16777215",
+                                          "16777216",
+                                          "2147483647",
+                                          "-2147483648",
+                                          "4294967295",
+                                          "4294967296",
+                                          "9223372036854775807"};
 
 /// Splits `text` into tokens: identifiers (with `.`, `$`, `_`), numbers,
 /// quoted strings and single punctuation characters.
