@@ -40,5 +40,8 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLCastOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLDeclarations.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLStatements.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLVerification.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLPrintOps.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLBind.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
