@@ -502,3 +502,23 @@ firrtl.circuit "Top" {
     firrtl.fprintf(%clk, %en, %x) <{formatString = "a", name = "", operandSegmentSizes = array<i32: 1, 1, 5, 5>, outputFile = "f"}> : (!firrtl.clock, !firrtl.uint<1>, !firrtl.uint<8>) -> ()
   }
 }
+
+// -----
+
+// Dictionary entries naming inherent attributes are checked when read.
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %en: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.printf' op attribute 'name' failed to satisfy constraint: string attribute}}
+    firrtl.printf %clk, %en, "a" {name = 1} : !firrtl.clock, !firrtl.uint<1>
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %en: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.fprintf' op attribute 'name' failed to satisfy constraint: string attribute}}
+    firrtl.fprintf %clk, %en, "f", "a" {name = [1]} : !firrtl.clock, !firrtl.uint<1>
+  }
+}

@@ -267,3 +267,33 @@ firrtl.circuit "Top" {
     firrtl.stop %clk, %c, 1 : i64 : !firrtl.clock, !firrtl.uint<1>
   }
 }
+
+// -----
+
+// Dictionary entries naming inherent attributes are checked when read: one
+// of the wrong kind would otherwise be dropped and its default taken.
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %c: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.assert' op attribute 'isConcurrent' failed to satisfy constraint: bool attribute}}
+    firrtl.assert %clk, %c, %c, "m" : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1> {isConcurrent = 1 : i32}
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %c: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.cover' op attribute 'eventControl' failed to satisfy constraint: edge control trigger}}
+    firrtl.cover %clk, %c, %c, "m" : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1> {eventControl = 7 : i32}
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %c: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.stop' op attribute 'name' failed to satisfy constraint: string attribute}}
+    firrtl.stop %clk, %c, 1 {name = 1} : !firrtl.clock, !firrtl.uint<1>
+  }
+}

@@ -200,4 +200,42 @@ TEST_F(PrintVerifOpsTest, BindBuildsTheReference) {
       << messages;
 }
 
+TEST_F(PrintVerifOpsTest, OpsWithoutAttributesPrintAndFailVerification) {
+  // Built without their required attributes, each op prints without
+  // crashing, even in its custom form, and verification names what is
+  // missing.
+  struct Case {
+    Operation *op;
+    const char *message;
+  };
+  TypeRange none;
+  Case cases[] = {
+      {AssertOp::create(builder, loc("a"), none, ValueRange{clk(), en(), en()}),
+       "'firrtl.assert' op requires attribute 'message'"},
+      {StopOp::create(builder, loc("s"), none, ValueRange{clk(), en()}),
+       "'firrtl.stop' op requires attribute 'exitCode'"},
+      {PrintFOp::create(builder, loc("p"), none, ValueRange{clk(), en()}),
+       "'firrtl.printf' op requires attribute 'formatString'"},
+      {FPrintFOp::create(builder, loc("f"), none, ValueRange{clk(), en()}),
+       // The segment sizes, all zero, are checked first.
+       "'firrtl.fprintf' op operand count (2) does not match with the total "
+       "size (0) specified in attribute 'operandSegmentSizes'"},
+      {BindOp::create(builder, loc("b"), none, ValueRange{}),
+       "'firrtl.bind' op requires attribute 'instance'"},
+  };
+  for (const Case &c : cases) {
+    std::string text = print(c.op);
+    EXPECT_NE(text.find(c.op->getName().getStringRef()), std::string::npos)
+        << text;
+    EXPECT_EQ(verifyError(c.op), c.message);
+    // The default printer verifies first and falls back to the generic form.
+    std::string checked;
+    llvm::raw_string_ostream os(checked);
+    c.op->print(os);
+    EXPECT_NE(checked.find("\"" + c.op->getName().getStringRef().str() + "\""),
+              std::string::npos)
+        << checked;
+  }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
 using namespace mlir;
@@ -27,4 +28,25 @@ LogicalResult BindOp::verifyInnerRefs(hw::InnerRefNamespace &ns) {
   if (!instance.getDoNotPrint())
     return emitError() << "target " << ref << " is not marked doNotPrint";
   return success();
+}
+
+//   <@Module::@name> {attrs}
+void BindOp::print(OpAsmPrinter &p) {
+  if (!getInstanceAttr()) {
+    p.printGenericOp(*this, /*printOpName=*/false);
+    return;
+  }
+  p << ' ';
+  p.printStrippedAttrOrType(getInstanceAttr());
+  p.printOptionalAttrDict((*this)->getAttrs(), {"instance"});
+}
+
+ParseResult BindOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    hw::InnerRefAttr instance;
+    if (parser.parseCustomAttributeWithFallback(instance))
+      return failure();
+    result.getOrAddProperties<Properties>().instance = instance;
+    return parseOptionalCheckedAttrDict(parser, result);
+  });
 }

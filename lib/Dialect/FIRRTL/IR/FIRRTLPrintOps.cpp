@@ -1,11 +1,14 @@
-//===- FIRRTLPrintOps.cpp - Syntax of fprintf and fflush ------------------===//
+//===- FIRRTLPrintOps.cpp - Syntax of the print statements ----------------===//
 //
-// The custom forms of `firrtl.fprintf` and `firrtl.fflush`, which write each
-// output file directly followed by its parenthesized substitutions, and the
-// flush statement's check that substitutions come with a file.
+// The custom forms of `firrtl.printf`, `firrtl.fprintf` and `firrtl.fflush`
+// (the last two write each output file directly followed by its
+// parenthesized substitutions), and the flush statement's check that
+// substitutions come with a file. An op that its custom form cannot express
+// (it fails verification) prints in the generic form instead.
 //
 //===----------------------------------------------------------------------===//
 
+#include "FIRRTLStatementSyntax.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifSyntax.h"
@@ -36,6 +39,57 @@ parseStringWithOperands(OpAsmParser &parser, StringAttr &text,
   if (parensRequired)
     return parser.parseOperandList(ops, OpAsmParser::Delimiter::Paren);
   return parser.parseOperandList(ops, OpAsmParser::Delimiter::OptionalParen);
+}
+
+//===----------------------------------------------------------------------===//
+// firrtl.printf
+//===----------------------------------------------------------------------===//
+
+//   %clk, %cond, "format" {attrs} (%a, %b) : clock, cond, a, b
+void PrintFOp::print(OpAsmPrinter &p) {
+  if (!hasAttrsForCustomForm(*this, {"formatString"}) ||
+      getNumOperands() < 2) {
+    p.printGenericOp(*this, /*printOpName=*/false);
+    return;
+  }
+  p << ' ' << getClock() << ", " << getCond() << ", ";
+  p.printAttributeWithoutType(getFormatStringAttr());
+  printElideEmptyName(p, *this, DictionaryAttr(), {"formatString"});
+  p << ' ';
+  printOptionalOperandList(p, getSubstitutions());
+  p << " : " << getClock().getType() << ", " << getCond().getType();
+  printOptionalTypeList(p, getSubstitutions());
+}
+
+ParseResult PrintFOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    OpAsmParser::UnresolvedOperand clock, cond;
+    SmallVector<OpAsmParser::UnresolvedOperand> substitutions;
+    StringAttr formatString;
+    Type clockType, condType;
+    SmallVector<Type> types;
+    if (parser.parseOperand(clock) || parser.parseComma() ||
+        parser.parseOperand(cond) || parser.parseComma() ||
+        parser.parseAttribute(formatString,
+                              parser.getBuilder().getNoneType()))
+      return failure();
+    result.getOrAddProperties<Properties>().formatString = formatString;
+    if (parseCheckedVerifAttrs(parser, result))
+      return failure();
+    SMLoc substitutionsLoc = parser.getCurrentLocation();
+    if (parser.parseOperandList(substitutions,
+                                OpAsmParser::Delimiter::OptionalParen) ||
+        parser.parseColon() || parseClockType(parser, clockType) ||
+        parser.parseComma() || parseUIntType(parser, condType))
+      return failure();
+    if (succeeded(parser.parseOptionalComma()) && parser.parseTypeList(types))
+      return failure();
+    return failure(
+        parser.resolveOperand(clock, clockType, result.operands) ||
+        parser.resolveOperand(cond, condType, result.operands) ||
+        parser.resolveOperands(substitutions, types, substitutionsLoc,
+                               result.operands));
+  });
 }
 
 //===----------------------------------------------------------------------===//
@@ -92,7 +146,7 @@ ParseResult FPrintFOp::parse(OpAsmParser &parser, OperationState &result) {
       return failure();
     SMLoc formatLoc = parser.getCurrentLocation();
     if (parseStringWithOperands(parser, formatString, substitutions) ||
-        parseVerifAttrs(parser, result.attributes) || parser.parseColon() ||
+        parseCheckedVerifAttrs(parser, result) || parser.parseColon() ||
         parser.parseType(clockType) || parser.parseComma() ||
         parser.parseType(condType))
       return failure();
@@ -161,7 +215,7 @@ ParseResult FFlushOp::parse(OpAsmParser &parser, OperationState &result) {
       return failure();
     if (succeeded(parser.parseOptionalComma())) {
       StringAttr outputFile;
-      if (parser.parseAttribute(outputFile))
+      if (parser.parseAttribute(outputFile, parser.getBuilder().getNoneType()))
         return failure();
       fileLoc = parser.getCurrentLocation();
       if (parser.parseOperandList(fileSubstitutions,
@@ -173,20 +227,9 @@ ParseResult FFlushOp::parse(OpAsmParser &parser, OperationState &result) {
     // properties, where one of another kind would be dropped.
     if (parseOptionalCheckedAttrDict(parser, result) || parser.parseColon())
       return failure();
-    // The clock and cond types are read as the verifier accepts them,
-    // aliases included: the printer writes them as they are.
-    SMLoc clockLoc = parser.getCurrentLocation();
-    if (parser.parseType(clockType))
+    if (parseClockType(parser, clockType) || parser.parseComma() ||
+        parseUIntType(parser, condType))
       return failure();
-    if (!type_isa<ClockType>(clockType))
-      return parser.emitError(clockLoc, "invalid kind of type specified");
-    SMLoc condLoc = parser.getCurrentLocation();
-    if (parser.parseComma() || parser.parseType(condType))
-      return failure();
-    if (!type_isa<UIntType>(condType))
-      return parser.emitError(condLoc, "invalid kind of type specified: "
-                                       "expected firrtl.uint, but found ")
-             << condType;
     if (succeeded(parser.parseOptionalComma()) && parser.parseTypeList(types))
       return failure();
     if (!fileLoc.isValid())

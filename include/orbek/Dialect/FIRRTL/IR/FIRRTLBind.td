@@ -2,7 +2,7 @@
 //
 // `firrtl.bind` stands for binding in an instance that is not printed where
 // it stands. Its reference is checked when the circuit verifies its inner
-// references (FIRRTLBind.cpp).
+// references. Its syntax and that check are in FIRRTLBind.cpp.
 //
 //===----------------------------------------------------------------------===//
 
@@ -37,7 +37,7 @@ def BindOp : FIRRTLOp<"bind", [
     }]>
   ];
 
-  let assemblyFormat = "$instance attr-dict";
+  let hasCustomAssemblyFormat = 1;
 }
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLBIND_TD

@@ -30,21 +30,7 @@ def PrintFOp : FIRRTLOp<"printf"> {
                        StrAttr:$name);
   let results = (outs);
 
-  let assemblyFormat = [{
-    $clock `,` $cond `,` $formatString ``
-    custom<VerifAttrs>(attr-dict, "getElidedAttrNames()") ` `
-    (`(` $substitutions^ `)`)? `:` type($clock) `,` type($cond)
-    (`,` type($substitutions)^)?
-  }];
-
-  let extraClassDeclaration = [{
-    /// The inherent attributes that the custom form states before the
-    /// dictionary.
-    static ::llvm::ArrayRef<::llvm::StringRef> getElidedAttrNames() {
-      static const ::llvm::StringRef names[] = {"formatString"};
-      return names;
-    }
-  }];
+  let hasCustomAssemblyFormat = 1;
 }
 
 //===----------------------------------------------------------------------===//

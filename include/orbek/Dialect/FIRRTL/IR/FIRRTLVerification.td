@@ -38,25 +38,9 @@ class VerifOp<string mnemonic, string what> : FIRRTLOp<mnemonic> {
   );
   let results = (outs);
 
-  // Both types of the predicate and the enable are read as uints, aliases
-  // included, as the verifier accepts them: the printer writes them as they
-  // are.
-  let assemblyFormat = [{
-    $clock `,` $predicate `,` $enable `,` $message
-    (`` `(` $substitutions^ `)`)? `:`
-    type($clock) `,` type($predicate) `,` type($enable)
-    (`,` type($substitutions)^)?
-    custom<VerifAttrs>(attr-dict, "getElidedAttrNames()")
-  }];
-
-  let extraClassDeclaration = [{
-    /// The inherent attributes that the custom form states before the
-    /// dictionary.
-    static ::llvm::ArrayRef<::llvm::StringRef> getElidedAttrNames() {
-      static const ::llvm::StringRef names[] = {"message"};
-      return names;
-    }
-  }];
+  // Hand-written (FIRRTLVerification.cpp), so that an op missing its
+  // message prints in the generic form.
+  let hasCustomAssemblyFormat = 1;
 }
 
 def AssertOp : VerifOp<"assert", "asserts">;
@@ -79,20 +63,7 @@ def StopOp : FIRRTLOp<"stop"> {
                        StrAttr:$name);
   let results = (outs);
 
-  let assemblyFormat = [{
-    $clock `,` $cond `,` $exitCode ``
-    custom<VerifAttrs>(attr-dict, "getElidedAttrNames()") `:`
-    type($clock) `,` type($cond)
-  }];
-
-  let extraClassDeclaration = [{
-    /// The inherent attributes that the custom form states before the
-    /// dictionary.
-    static ::llvm::ArrayRef<::llvm::StringRef> getElidedAttrNames() {
-      static const ::llvm::StringRef names[] = {"exitCode"};
-      return names;
-    }
-  }];
+  let hasCustomAssemblyFormat = 1;
 }
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLVERIFICATION_TD
