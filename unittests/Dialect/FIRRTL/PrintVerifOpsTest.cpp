@@ -238,4 +238,40 @@ TEST_F(PrintVerifOpsTest, OpsWithoutAttributesPrintAndFailVerification) {
   }
 }
 
+TEST_F(PrintVerifOpsTest, AdaptorsReportMissingAttributesInOrder) {
+  // Before an op exists: each adaptor names the first missing attribute,
+  // the op-name prefix written out, at the given location.
+  auto check = [&](auto adaptor) {
+    return diagnose([&] { (void)adaptor.verify(loc("adaptor")); });
+  };
+  EXPECT_EQ(check(AssertOpAdaptor(ValueRange{})),
+            "'firrtl.assert' op requires attribute 'message'\n");
+  CoverOp::Properties cover;
+  cover.message = str("m");
+  EXPECT_EQ(check(CoverOpAdaptor(ValueRange{}, nullptr, cover)),
+            "'firrtl.cover' op requires attribute 'name'\n");
+
+  StopOp::Properties stop;
+  EXPECT_EQ(check(StopOpAdaptor(ValueRange{}, nullptr, stop)),
+            "'firrtl.stop' op requires attribute 'exitCode'\n");
+  stop.exitCode = builder.getI32IntegerAttr(0);
+  EXPECT_EQ(check(StopOpAdaptor(ValueRange{}, nullptr, stop)),
+            "'firrtl.stop' op requires attribute 'name'\n");
+  stop.name = str("");
+  stop.exitCode = builder.getI64IntegerAttr(0);
+  EXPECT_EQ(check(StopOpAdaptor(ValueRange{}, nullptr, stop)),
+            "'firrtl.stop' op attribute 'exitCode' failed to satisfy "
+            "constraint: 32-bit signless integer attribute\n");
+
+  PrintFOp::Properties printf;
+  printf.formatString = str("a");
+  EXPECT_EQ(check(PrintFOpAdaptor(ValueRange{}, nullptr, printf)),
+            "'firrtl.printf' op requires attribute 'name'\n");
+  FPrintFOp::Properties fprintf;
+  fprintf.formatString = str("a");
+  fprintf.name = str("");
+  EXPECT_EQ(check(FPrintFOpAdaptor(ValueRange{}, nullptr, fprintf)),
+            "'firrtl.fprintf' op requires attribute 'outputFile'\n");
+}
+
 } // namespace
