@@ -222,6 +222,18 @@ TEST_F(PrintVerifOpsTest, OpsWithoutAttributesPrintAndFailVerification) {
        "size (0) specified in attribute 'operandSegmentSizes'"},
       {BindOp::create(builder, loc("b"), none, ValueRange{}),
        "'firrtl.bind' op requires attribute 'instance'"},
+      // Too few operands for the names the custom forms give them.
+      {FFlushOp::create(builder, loc("l"), none, ValueRange{clk()}),
+       "'firrtl.fflush' op expected 2 or more operands, but found 1"},
+      {StopOp::create(builder, loc("t"), none, ValueRange{clk()},
+                      {builder.getNamedAttr("exitCode",
+                                            builder.getI32IntegerAttr(0)),
+                       builder.getNamedAttr("name", str(""))}),
+       "'firrtl.stop' op expected 2 operands, but found 1"},
+      // A name missing: the custom form would read back with an empty one.
+      {PrintFOp::create(builder, loc("q"), none, ValueRange{clk(), en()},
+                        {builder.getNamedAttr("formatString", str("a"))}),
+       "'firrtl.printf' op requires attribute 'name'"},
   };
   for (const Case &c : cases) {
     std::string text = print(c.op);

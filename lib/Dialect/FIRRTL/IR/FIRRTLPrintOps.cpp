@@ -30,14 +30,11 @@ static void printStringWithOperands(OpAsmPrinter &p, StringAttr text,
 /// Parses `"text"` followed by an optional `(operands)`.
 static ParseResult
 parseStringWithOperands(OpAsmParser &parser, StringAttr &text,
-                        SmallVectorImpl<OpAsmParser::UnresolvedOperand> &ops,
-                        bool parensRequired = false) {
+                        SmallVectorImpl<OpAsmParser::UnresolvedOperand> &ops) {
   std::string value;
   if (parser.parseString(&value))
     return failure();
   text = parser.getBuilder().getStringAttr(value);
-  if (parensRequired)
-    return parser.parseOperandList(ops, OpAsmParser::Delimiter::Paren);
   return parser.parseOperandList(ops, OpAsmParser::Delimiter::OptionalParen);
 }
 
@@ -47,7 +44,7 @@ parseStringWithOperands(OpAsmParser &parser, StringAttr &text,
 
 //   %clk, %cond, "format" {attrs} (%a, %b) : clock, cond, a, b
 void PrintFOp::print(OpAsmPrinter &p) {
-  if (!hasAttrsForCustomForm(*this, {"formatString"}) ||
+  if (!hasAttrsForCustomForm(*this, {"formatString", "name"}) ||
       getNumOperands() < 2) {
     p.printGenericOp(*this, /*printOpName=*/false);
     return;
@@ -101,23 +98,22 @@ ParseResult PrintFOp::parse(OpAsmParser &parser, OperationState &result) {
 /// The segment sizes of an op that failed verification may say otherwise.
 static bool hasPrintableSegments(FPrintFOp op) {
   ArrayRef<int32_t> sizes = op.getProperties().operandSegmentSizes;
-  if (sizes.size() != 4 || sizes[0] != 1 || sizes[1] != 1 || sizes[2] < 0 ||
-      sizes[3] < 0)
+  if (sizes[0] != 1 || sizes[1] != 1 || sizes[2] < 0 || sizes[3] < 0)
     return false;
   return int64_t(sizes[2]) + sizes[3] + 2 == int64_t(op->getNumOperands());
 }
 
 void FPrintFOp::print(OpAsmPrinter &p) {
-  auto outputFile = dyn_cast_or_null<StringAttr>(getOutputFileAttr());
-  auto formatString = dyn_cast_or_null<StringAttr>(getFormatStringAttr());
-  if (!hasPrintableSegments(*this) || !outputFile || !formatString) {
+  if (!hasPrintableSegments(*this) ||
+      !hasAttrsForCustomForm(*this, {"formatString", "name", "outputFile"})) {
     p.printGenericOp(*this, /*printOpName=*/false);
     return;
   }
   p << ' ' << getClock() << ", " << getCond() << ", ";
-  printStringWithOperands(p, outputFile, getOutputFileSubstitutions());
+  printStringWithOperands(p, getOutputFileAttr(),
+                          getOutputFileSubstitutions());
   p << ", ";
-  printStringWithOperands(p, formatString, getSubstitutions());
+  printStringWithOperands(p, getFormatStringAttr(), getSubstitutions());
   printElideEmptyName(p, *this, DictionaryAttr(),
                       {getFormatStringAttrName().getValue(),
                        getOutputFileAttrName().getValue(),
@@ -180,11 +176,10 @@ ParseResult FPrintFOp::parse(OpAsmParser &parser, OperationState &result) {
 //===----------------------------------------------------------------------===//
 
 void FFlushOp::print(OpAsmPrinter &p) {
-  auto outputFile = dyn_cast_or_null<StringAttr>(getOutputFileAttr());
-  // Substitutions without a file, which fails verification, or a file name
-  // of another kind have no custom form.
-  if ((!outputFile && getNumOperands() != 2) ||
-      (!outputFile && getOutputFileAttr())) {
+  StringAttr outputFile = getOutputFileAttr();
+  // Substitutions without a file (which fails verification) have no custom
+  // form.
+  if (getNumOperands() < 2 || (!outputFile && getNumOperands() != 2)) {
     p.printGenericOp(*this, /*printOpName=*/false);
     return;
   }

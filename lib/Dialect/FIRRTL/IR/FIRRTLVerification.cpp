@@ -22,7 +22,8 @@ using namespace orbek::firrtl;
 //   %clk, %p, %en, "message"(%a, %b) : clock, p, en, a, b  {attrs}
 template <typename OpTy>
 static void printVerifOp(OpTy op, OpAsmPrinter &p) {
-  if (!hasAttrsForCustomForm(op, {"message"}) || op->getNumOperands() < 3) {
+  if (!hasAttrsForCustomForm(op, {"message", "name"}) ||
+      op->getNumOperands() < 3) {
     p.printGenericOp(op, /*printOpName=*/false);
     return;
   }
@@ -92,7 +93,8 @@ ParseResult CoverOp::parse(OpAsmParser &parser, OperationState &result) {
 
 //   %clk, %cond, 1 {attrs} : clock, cond
 void StopOp::print(OpAsmPrinter &p) {
-  if (!hasAttrsForCustomForm(*this, {"exitCode"})) {
+  if (!hasAttrsForCustomForm(*this, {"exitCode", "name"}) ||
+      getNumOperands() != 2) {
     p.printGenericOp(*this, /*printOpName=*/false);
     return;
   }

@@ -26,14 +26,6 @@ def BindOp : FIRRTLOp<"bind", [
                    "::mlir::StringAttr":$innerName), [{
       build($_builder, $_state,
             ::orbek::hw::InnerRefAttr::get(moduleName, innerName));
-    }]>,
-    OpBuilder<(ins "::orbek::hw::InnerRefAttr":$instance), [{
-      $_state.getOrAddProperties<Properties>().instance = instance;
-    }]>,
-    OpBuilder<(ins "::mlir::TypeRange":$resultTypes,
-                   "::orbek::hw::InnerRefAttr":$instance), [{
-      $_state.getOrAddProperties<Properties>().instance = instance;
-      $_state.addTypes(resultTypes);
     }]>
   ];
 
