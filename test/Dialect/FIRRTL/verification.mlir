@@ -1,6 +1,7 @@
 // RUN: orbek-opt %s | FileCheck %s --strict-whitespace
 // RUN: orbek-opt %s --verify-roundtrip | FileCheck %s --strict-whitespace
 // RUN: orbek-opt --emit-bytecode %s | orbek-opt | FileCheck %s --strict-whitespace
+// RUN: orbek-opt --emit-bytecode --emit-bytecode-version=5 %s | orbek-opt | FileCheck %s --strict-whitespace
 // RUN: orbek-opt %s | orbek-opt --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 // RUN: orbek-opt %s --canonicalize --cse | orbek-opt --verify-roundtrip | FileCheck %s --strict-whitespace
 
@@ -35,6 +36,16 @@ firrtl.circuit "Top" {
     // A negative exit code is kept as written.
     // CHECK-NEXT: {{^      }}firrtl.stop %ac, %ab, -1 {x} : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>{{$}}
     firrtl.stop %ac, %ab, -1 {name = "", x} : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>
+
+    // The statements stand in any block.
+    // CHECK-NEXT: firrtl.when %p : !firrtl.uint<1> {
+    // CHECK-NEXT: {{^        }}firrtl.cover %clk, %p, %en, "c" : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1>  {eventControl = 0 : i32, isConcurrent = false}{{$}}
+    // CHECK-NEXT: {{^        }}firrtl.stop %clk, %en, 2 : !firrtl.clock, !firrtl.uint<1>{{$}}
+    // CHECK-NEXT: }
+    firrtl.when %p : !firrtl.uint<1> {
+      firrtl.cover %clk, %p, %en, "c" : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1>
+      firrtl.stop %clk, %en, 2 : !firrtl.clock, !firrtl.uint<1>
+    }
   }
 }
 
