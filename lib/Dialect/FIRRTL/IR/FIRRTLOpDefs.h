@@ -10,6 +10,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifSyntax.h"
 
 #include "FIRRTLOpBuilders.h"
 

@@ -44,5 +44,8 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLConnects.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLIntrinsicOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLLTLOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifIntrinsics.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLVerification.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLPrintOps.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLBind.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
