@@ -40,5 +40,7 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLCastOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLDeclarations.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLStatements.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLProperties.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLDomains.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
