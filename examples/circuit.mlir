@@ -50,6 +50,27 @@ module {
     firrtl.memmodule private @Memory(in addr: !firrtl.uint<4>, in en: !firrtl.uint<1>, in clk: !firrtl.clock, out data: !firrtl.uint<8>) attributes {dataWidth = 8 : ui32, depth = 16 : ui64, extraPorts = [], maskBits = 1 : ui32, numReadPorts = 1 : ui32, numReadWritePorts = 0 : ui32, numWritePorts = 0 : ui32, readLatency = 1 : ui32, ruw = #firrtl<ruwbehavior Old>, writeLatency = 1 : ui32}
     firrtl.class private @Description(in %name: !firrtl.string, out %width: !firrtl.integer) {
     }
+    firrtl.class private @Area(in %width: !firrtl.integer, in %height: !firrtl.integer, out %area: !firrtl.integer, out %label: !firrtl.string, out %names: !firrtl.list<string>) {
+      %product = firrtl.integer.mul %width, %height {name = "product"} : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+      %0 = firrtl.integer 0
+      %1 = firrtl.prop.eq %product, %0 {name = "nonEmpty"} : !firrtl.integer
+      %2 = firrtl.bool true
+      %ok = firrtl.bool.xor %1, %2 {name = "ok"}
+      firrtl.property_assert %ok, "area must not be zero" : !firrtl.bool
+      %3 = firrtl.string "area"
+      %4 = firrtl.string "box"
+      %5 = firrtl.string.concat %4, %3 : !firrtl.string
+      %6 = firrtl.list.create %4, %5 : !firrtl.list<string>
+      %7 = firrtl.path reference distinct[0]<>
+    }
+    firrtl.domain @ClockDomain [#firrtl.domain.field<"name", !firrtl.string>, #firrtl.domain.field<"period", !firrtl.integer>]
+    firrtl.module private @Clocked(in %clock: !firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>, out %derived: !firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>, in %data: !firrtl.uint<8> domains [%clock]) {
+      %0 = firrtl.domain.subfield %clock[period] : !firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>
+      %1 = firrtl.string "slow"
+      %slow = firrtl.domain.create(%1, %0) : !firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>
+      firrtl.domain.define %derived, %slow : !firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>
+      %2 = firrtl.unsafe_domain_cast %data domains[%slow] : !firrtl.uint<8> domains[!firrtl.domain<@ClockDomain(name: !firrtl.string, period: !firrtl.integer)>]
+    }
     firrtl.extclass private @Vendor(in id: !firrtl.string, out info: !firrtl.class<@Description(in name: !firrtl.string, out width: !firrtl.integer)>)
   }
 }

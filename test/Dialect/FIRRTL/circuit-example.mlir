@@ -1,5 +1,6 @@
-// The example circuit, with each module-like op, nested layers, and wires,
-// nodes and registers declared inside when blocks, reads
+// The example circuit, with each module-like op, nested layers, wires,
+// nodes and registers declared inside when blocks, a class computing
+// properties and a module using a domain, reads
 // back from its printed text and from bytecode unchanged, byte for byte.
 // RUN: orbek-opt %S/../../../examples/circuit.mlir | diff - %S/../../../examples/circuit.mlir
 // RUN: orbek-opt --emit-bytecode %S/../../../examples/circuit.mlir | orbek-opt | diff - %S/../../../examples/circuit.mlir

@@ -5,6 +5,8 @@
 // RUN: orbek-opt %s --canonicalize --cse | orbek-opt --verify-roundtrip | FileCheck %s --check-prefix=CANON
 
 firrtl.circuit "Decls" {
+  firrtl.domain @C
+  firrtl.domain @D
   firrtl.layer @A bind {}
 
   // CHECK-LABEL: firrtl.module @Decls

@@ -4,6 +4,8 @@
 // RUN: orbek-opt --mlir-very-unsafe-disable-verifier-on-parsing %s --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
 firrtl.circuit "Domains" {
+  firrtl.domain @C
+  firrtl.domain @D
   // A domain list may name a domain port declared later; with a body the
   // ports are named by their value names.
   // CHECK-LABEL: firrtl.module @Domains(in %a: !firrtl.uint<1> domains [%c, %d], in %c: !firrtl.domain<@C()>, in %d: !firrtl.domain<@D()>, out %b: !firrtl.uint<1>)

@@ -7,6 +7,7 @@
 
 // CHECK-LABEL: firrtl.circuit "M"
 firrtl.circuit "M" {
+  firrtl.domain @D
   // Block arguments take their port's name; a port without a name gets
   // none, so the names are printed as an attribute as well.
   // CHECK: firrtl.module @M(in %a: !firrtl.uint<1> domains [%d], out %arg0: !firrtl.uint<2>, in %d: !firrtl.domain<@D()>) attributes {portNames = ["a", "", "d"]}

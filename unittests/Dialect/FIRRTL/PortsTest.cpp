@@ -22,7 +22,8 @@ protected:
 
   /// Parses a circuit holding the module-like op `M` and returns it.
   FModuleLike parseModule(StringRef body) {
-    std::string text = ("firrtl.circuit \"M\" {\n" + body + "\n}").str();
+    std::string text =
+        ("firrtl.circuit \"M\" {\nfirrtl.domain @D\n" + body + "\n}").str();
     owner = parseSourceString<ModuleOp>(text, &context);
     EXPECT_TRUE(owner) << text;
     if (!owner)

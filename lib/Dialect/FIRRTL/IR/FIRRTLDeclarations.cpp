@@ -74,9 +74,8 @@ LogicalResult WireOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
     return verifyProbeType(refType, getLoc(),
                            (*this)->getParentOfType<CircuitOp>(),
                            symbolTables, "'firrtl.wire' op is");
-  // The domain symbol of a domain-typed wire is resolved against the
-  // circuit's `firrtl.domain` definitions, which this dialect does not
-  // declare yet; until it does, such wires pass.
+  if (auto domainType = dyn_cast<DomainType>(type))
+    return domainType.verifySymbolUses(*this, symbolTables);
   return success();
 }
 

@@ -442,8 +442,9 @@ orbek::firrtl::verifyPortSymbolUses(FModuleLike module,
         return failure();
       continue;
     }
-    // Domain-typed ports are not checked here: the check against the domain
-    // definition belongs to the domain type and needs the domain op.
+    if (auto domainType = dyn_cast<DomainType>(type))
+      if (failed(domainType.verifySymbolUses(module, symbolTables)))
+        return failure();
   }
   return success();
 }

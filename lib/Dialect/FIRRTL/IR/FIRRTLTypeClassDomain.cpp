@@ -1,12 +1,14 @@
 //===- FIRRTLTypeClassDomain.cpp - Class and domain types ----------------===//
 //
 // Accessors and field IDs of the class type (one field per port) and the
-// domain type (one field per domain field).
+// domain type (one field per domain field), and the check of a domain type
+// against the domain that it names.
 //
 //===----------------------------------------------------------------------===//
 
 #include "FIRRTLTypeStorage.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 
 using namespace mlir;
@@ -116,4 +118,54 @@ uint64_t DomainType::getMaxFieldID() const { return getNumFields(); }
 std::pair<uint64_t, bool>
 DomainType::projectToChildFieldID(uint64_t fieldID, uint64_t index) const {
   return {0, fieldID == index + 1 && index < getNumFields()};
+}
+
+DomainType DomainType::getFromDomainOp(DomainOp op) {
+  return DomainType::get(FlatSymbolRefAttr::get(op.getSymNameAttr()),
+                         op.getFields());
+}
+
+LogicalResult
+DomainType::verifySymbolUses(Operation *user,
+                             SymbolTableCollection &symbolTables) const {
+  auto circuit = user->getParentOfType<CircuitOp>();
+  if (!circuit)
+    return user->emitError("domain type used outside of a circuit");
+
+  FlatSymbolRefAttr name = getName();
+  Operation *symbol = symbolTables.lookupSymbolIn(circuit, name);
+  if (!symbol)
+    return user->emitError("domain type references undefined symbol '")
+           << name << "'";
+  auto domain = dyn_cast<DomainOp>(symbol);
+  if (!domain)
+    return user->emitError("domain type references symbol '")
+           << name << "' which is not a domain";
+
+  // Both lists hold domain fields: the type's by its parser or builder, the
+  // declaration's once it verified; entries of another kind do not compare.
+  ArrayAttr typeFields = getFields();
+  ArrayAttr declFields = domain.getFields();
+  if (typeFields.size() != declFields.size())
+    return user->emitError("domain type has ")
+           << typeFields.size() << " fields but domain definition has "
+           << declFields.size() << " fields";
+  for (auto [i, pair] : llvm::enumerate(llvm::zip(typeFields, declFields))) {
+    auto typeField = dyn_cast_or_null<DomainFieldAttr>(std::get<0>(pair));
+    auto declField = dyn_cast_or_null<DomainFieldAttr>(std::get<1>(pair));
+    if (!typeField || !declField)
+      return user->emitError("domain type field ")
+             << i << " is not a domain field";
+    if (typeField.getName() != declField.getName())
+      return user->emitError("domain type field ")
+             << i << " has name '" << typeField.getName().getValue()
+             << "' but domain definition expects '"
+             << declField.getName().getValue() << "'";
+    if (typeField.getType() != declField.getType())
+      return user->emitError("domain type field '")
+             << typeField.getName().getValue() << "' has type "
+             << typeField.getType() << " but domain definition expects "
+             << declField.getType();
+  }
+  return success();
 }

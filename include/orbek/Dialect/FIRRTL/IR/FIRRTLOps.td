@@ -47,5 +47,7 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifIntrinsics.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLVerification.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLPrintOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLBind.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLProperties.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLDomains.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD

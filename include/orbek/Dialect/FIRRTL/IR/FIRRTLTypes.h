@@ -18,6 +18,10 @@
 #include "llvm/ADT/Hashing.h"
 #include <optional>
 
+namespace mlir {
+class SymbolTableCollection;
+} // namespace mlir
+
 namespace orbek::firrtl {
 
 namespace detail {
@@ -34,6 +38,8 @@ struct ClassTypeStorage;
 
 // Defined with the dialect attributes, which themselves hold types.
 class DomainFieldAttr;
+// The op that declares a domain, which domain types name.
+class DomainOp;
 
 class ClockType;
 class ResetType;

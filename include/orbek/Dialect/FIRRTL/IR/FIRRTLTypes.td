@@ -545,6 +545,15 @@ def DomainType : FIRRTLDialectType<"Domain", "domain", [FieldIDMethods]> {
     size_t getNumFields() const { return getFields().size(); }
     std::optional<size_t> getFieldIndex(::llvm::StringRef name) const;
 
+    /// The type of values of the domain that `op` declares.
+    static DomainType getFromDomainOp(::orbek::firrtl::DomainOp op);
+
+    /// Checks that the type names a domain of the circuit around `user`
+    /// and lists that domain's fields; errors are reported on `user`.
+    ::llvm::LogicalResult
+    verifySymbolUses(::mlir::Operation *user,
+                     ::mlir::SymbolTableCollection &symbolTables) const;
+
     /// The domain interface: `@Name(a: T, b: U)`.
     static ::mlir::ParseResult parseInterface(::mlir::AsmParser &parser,
                                               DomainType &result);
