@@ -42,6 +42,17 @@ NLATable::NLATable(Operation *op) {
   }
   if (!circuit || circuit->getRegion(0).empty())
     return;
+  // Size the maps once: growing them step by step rehashes every entry
+  // again at each step.
+  size_t numModules = 0, numPaths = 0;
+  for (Operation &child : *circuit.getBodyBlock()) {
+    if (isa<FModuleLike>(child))
+      ++numModules;
+    else if (isa<hw::HierPathOp>(child))
+      ++numPaths;
+  }
+  symToOp.reserve(numModules + numPaths);
+  nodeMap.reserve(numModules);
   for (Operation &child : *circuit.getBodyBlock()) {
     if (auto module = dyn_cast<FModuleLike>(child)) {
       if (StringAttr name = module.getModuleNameAttr())
