@@ -35,6 +35,7 @@ firrtl.circuit "Top" {
     %twice_0 = firrtl.wire {name = "twice"} : !firrtl.uint<2>
     %v = firrtl.wire : !firrtl.vector<bundle<x: uint<1>, y flip: bundle<z: uint<4>>>, 2>
     %al = firrtl.wire : !firrtl.alias<A, vector<uint<1>, 2>>
+    %big = firrtl.wire : !firrtl.vector<uint<1>, 8589934592>
     %m_r, %m_w = firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
   }
   firrtl.class private @C() {}
@@ -113,6 +114,7 @@ TEST_F(AnnotationResolveTest, Targets) {
       {"~Top|Leaf>m.w.mask", "firrtl.mem m port 1 #5"},
       {"~Top|Leaf>m[r]", "firrtl.mem m port 0 #0"},
       {"~Top|Leaf>m", "firrtl.mem m #0"},
+      {"~Top|Leaf>big[4294967293]", "firrtl.wire big : 8589934592 #4294967294"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(resolve(c.path), c.result) << c.path;
@@ -157,9 +159,31 @@ TEST_F(AnnotationResolveTest, Errors) {
       {"~Top|Leaf>al[4294967296]",
        "index access '4294967296' is out of range of vector type "
        "'!firrtl.alias<A, vector<uint<1>, 2>>'"},
+      // Field IDs are 32-bit: one beyond is refused rather than wrapped.
+      {"~Top|Leaf>big[4294967296]",
+       "field ID 4294967297 of annotation target '~Top|Leaf>big[4294967296]' "
+       "does not fit in 32 bits"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(resolve(c.path), std::string(c.message) + "\n") << c.path;
+}
+
+TEST_F(AnnotationResolveTest, UnverifiedInstance) {
+  // An instance of a module that does not exist is reported, not followed.
+  constexpr StringLiteral ir = R"mlir(
+firrtl.circuit "Top" {
+  firrtl.module @Top() {
+    firrtl.instance g @Gone()
+  }
+}
+)mlir";
+  ParserConfig config(&context, /*verifyAfterParse=*/false);
+  module = parseSourceString<ModuleOp>(ir, config);
+  ASSERT_TRUE(module);
+  circuit = *module->getBody()->getOps<CircuitOp>().begin();
+  symTbl.emplace(circuit);
+  EXPECT_EQ(resolve("~Top|Top>g"), "module doesn't exist 'Gone'\n");
+  EXPECT_EQ(resolve("~Top|Top/g:Gone"), "module doesn't exist 'Gone'\n");
 }
 
 TEST_F(AnnotationResolveTest, CacheKeepsWhatItGathered) {
@@ -172,6 +196,26 @@ TEST_F(AnnotationResolveTest, CacheKeepsWhatItGathered) {
   EXPECT_FALSE(cache.lookup(leaf, "renamed"));
   cache.invalidate();
   EXPECT_TRUE(cache.lookup(leaf, "renamed"));
+}
+
+TEST_F(AnnotationResolveTest, PrintsAreNamedTargets) {
+  // Print statements are told by op name; other unnamed or unknown ops are
+  // not targets.
+  context.allowUnregisteredDialects();
+  auto leaf = cast<FModuleOp>(symTbl->lookup("Leaf"));
+  OpBuilder builder(&context);
+  builder.setInsertionPointToEnd(leaf.getBodyBlock());
+  auto make = [&](StringRef opName, StringRef name) {
+    OperationState state(UnknownLoc::get(&context), opName);
+    state.addAttribute("name", builder.getStringAttr(name));
+    return builder.create(state);
+  };
+  Operation *printf = make("firrtl.printf", "pf");
+  Operation *fprintf = make("firrtl.fprintf", "fpf");
+  make("other.op", "o");
+  EXPECT_EQ(cache.lookup(leaf, "pf").getOp(), printf);
+  EXPECT_EQ(cache.lookup(leaf, "fpf").getOp(), fprintf);
+  EXPECT_FALSE(cache.lookup(leaf, "o"));
 }
 
 TEST_F(AnnotationResolveTest, HierPathCache) {

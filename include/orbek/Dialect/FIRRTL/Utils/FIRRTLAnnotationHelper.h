@@ -96,7 +96,9 @@ private:
   bool hasBody = false;
 };
 
-/// Resolves a target path (canonical or dotted) against `circuit`.
+/// Resolves a target path (canonical or dotted) against `circuit`. An index
+/// past the end of its vector, or a field ID that does not fit in 32 bits, is
+/// refused: either would name some other field.
 std::optional<AnnoPathValue> resolvePath(llvm::StringRef rawPath,
                                          CircuitOp circuit,
                                          mlir::SymbolTable &symTbl,
