@@ -196,6 +196,7 @@ TEST_F(AnnotationResolveTest, CacheKeepsWhatItGathered) {
   EXPECT_FALSE(cache.lookup(leaf, "renamed"));
   cache.invalidate();
   EXPECT_TRUE(cache.lookup(leaf, "renamed"));
+  EXPECT_FALSE(cache.lookup(FModuleLike(), "renamed"));
 }
 
 TEST_F(AnnotationResolveTest, PrintsAreNamedTargets) {

@@ -128,6 +128,10 @@ TEST_F(FIRRTLUtilsTest, LowerType) {
       {"i7", "i7"},
       // Too wide for an integer type.
       {"!firrtl.uint<16777216>", nullptr},
+      // Too long for an array type.
+      {"!firrtl.vector<uint<1>, 9223372036854775807>",
+       "!hw.array<9223372036854775807xi1>"},
+      {"!firrtl.vector<uint<1>, 9223372036854775808>", nullptr},
   };
   EXPECT_FALSE(lowerType(Type()));
   for (const Case &c : cases) {

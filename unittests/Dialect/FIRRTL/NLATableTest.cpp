@@ -88,6 +88,10 @@ TEST_F(NLATableTest, Lookups) {
 
 TEST_F(NLATableTest, Erase) {
   NLATable table(circuit);
+  // A null path is no path.
+  table.erase(hw::HierPathOp());
+  table.updateModuleInNLA(hw::HierPathOp(), str("B"), str("D"));
+  EXPECT_EQ(paths(table, "B"), "P Q");
   // Without a symbol table only the index changes.
   table.erase(table.getNLA(str("R")));
   EXPECT_EQ(paths(table, "C"), "");

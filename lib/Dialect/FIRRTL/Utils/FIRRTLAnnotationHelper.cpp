@@ -44,6 +44,8 @@ void AnnoTargetCache::gatherTargets(FModuleLike module) {
 }
 
 AnnoTarget CircuitTargetCache::lookup(FModuleLike module, StringRef name) {
+  if (!module)
+    return {};
   auto [it, inserted] = targetCaches.try_emplace(module.getOperation());
   if (inserted)
     it->second.gatherTargets(module);

@@ -138,6 +138,9 @@ Type orbek::firrtl::lowerType(Type type, std::optional<Location> loc,
     return hw::StructType::get(context, fields);
   }
   if (auto vector = type_dyn_cast<FVectorType>(firType)) {
+    // hw arrays hold at most a signed 64-bit number of elements.
+    if (vector.getNumElements() > uint64_t(INT64_MAX))
+      return {};
     Type element = lowerType(vector.getElementType(), loc, getTypeDeclFn);
     if (!element)
       return {};

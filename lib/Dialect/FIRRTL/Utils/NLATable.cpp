@@ -64,6 +64,8 @@ NLATable::NLATable(Operation *op) {
 }
 
 void NLATable::addNLA(hw::HierPathOp nla) {
+  if (!nla)
+    return;
   if (StringAttr name = nla.getSymNameAttr())
     symToOp[name] = nla;
   forEachModule(nla, [&](StringAttr module) { nodeMap[module].push_back(nla); });
@@ -95,6 +97,8 @@ FModuleLike NLATable::getModule(StringAttr name) {
 }
 
 void NLATable::erase(hw::HierPathOp nla, SymbolTable *symbolTable) {
+  if (!nla)
+    return;
   if (StringAttr name = nla.getSymNameAttr())
     symToOp.erase(name);
   forEachModule(nla, [&](StringAttr module) {
@@ -106,6 +110,8 @@ void NLATable::erase(hw::HierPathOp nla, SymbolTable *symbolTable) {
 
 void NLATable::updateModuleInNLA(hw::HierPathOp nla, StringAttr oldModule,
                                  StringAttr newModule) {
+  if (!nla)
+    return;
   nla.updateModule(oldModule, newModule);
   PathList &oldPaths = nodeMap[oldModule];
   auto it = llvm::find(oldPaths, nla);
