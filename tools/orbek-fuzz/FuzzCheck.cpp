@@ -2,6 +2,7 @@
 
 #include "FuzzCheck.h"
 
+#include "orbek/InitAllDialects.h"
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Bytecode/BytecodeWriter.h"
 #include "mlir/IR/AsmState.h"
@@ -14,11 +15,6 @@
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/Passes.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
-#include "orbek/HW/HWDialect.h"
-#include "orbek/OM/OMDialect.h"
-#include "orbek/SV/SVDialect.h"
-#include "orbek/Seq/SeqDialect.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/SourceMgr.h"
@@ -193,9 +189,7 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
     return CheckResult::Rejected;
 
   DialectRegistry registry;
-  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::hw::HWDialect,
-                  orbek::om::OMDialect, orbek::sv::SVDialect,
-                  orbek::seq::SeqDialect>();
+  orbek::registerAllDialects(registry);
   MLIRContext context(registry, MLIRContext::Threading::DISABLED);
   // The lit inputs and the round-trip checks run with unregistered ops
   // allowed: test ops stand in for users of the firrtl values.

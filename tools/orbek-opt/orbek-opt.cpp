@@ -1,21 +1,14 @@
 // The optimizer driver: parses, verifies, transforms and prints IR of the
 // firrtl dialect and of the dialects it works with.
 
+#include "orbek/InitAllDialects.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
-#include "orbek/Dialect/FIRRTL/IR/CHIRRTLDialect.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
-#include "orbek/HW/HWDialect.h"
-#include "orbek/OM/OMDialect.h"
-#include "orbek/SV/SVDialect.h"
-#include "orbek/Seq/SeqDialect.h"
 
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
-  registry.insert<orbek::firrtl::FIRRTLDialect, orbek::chirrtl::CHIRRTLDialect,
-                  orbek::hw::HWDialect, orbek::om::OMDialect, orbek::sv::SVDialect,
-                  orbek::seq::SeqDialect>();
+  orbek::registerAllDialects(registry);
 
   mlir::registerCanonicalizerPass();
   mlir::registerCSEPass();
