@@ -91,6 +91,13 @@ def MemOp : FIRRTLOp<"mem", [ParentOneOf<DeclarationParents>,
     getTypeForPort(uint64_t depth, ::orbek::firrtl::FIRRTLBaseType dataType,
                    PortKind portKind, size_t maskBits = 0);
 
+    /// The memory's configuration and module name, `FIRRTLMem_...` unless a
+    /// "modName" attribute names the module. A data type without a known
+    /// width (or a memory without ports) is reported as an error and counts
+    /// as width 0. The `struct` keyword declares `FirMemory` in the
+    /// enclosing namespace; FIRRTLMemories.h defines it.
+    struct FirMemory getSummary();
+
     /// The inner symbol names the memory op itself, never a port.
     static ::std::optional<size_t> getTargetResultIndex() {
       return ::std::nullopt;

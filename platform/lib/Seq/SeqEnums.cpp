@@ -1,0 +1,5 @@
+//===- SeqEnums.cpp - Enumerations of the seq dialect ---------------------===//
+
+#include "orbek/Seq/SeqEnums.h"
+
+#include "orbek/Seq/SeqEnums.cpp.inc"
