@@ -5,7 +5,7 @@
 
 firrtl.circuit "Top" {
   firrtl.module @Top() {}
-  // expected-error @below {{'firrtl.wire' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+  // expected-error @below {{'firrtl.wire' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
   %w = firrtl.wire : !firrtl.uint<1>
 }
 
@@ -14,7 +14,7 @@ firrtl.circuit "Top" {
 firrtl.circuit "Top" {
   firrtl.module @Top() {}
   firrtl.class @C(in %x: !firrtl.string) {
-    // expected-error @below {{'firrtl.node' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+    // expected-error @below {{'firrtl.node' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
     %n = firrtl.node %x : !firrtl.string
   }
 }
@@ -24,14 +24,14 @@ firrtl.circuit "Top" {
 // Outside any module, with operands of constants that may stand anywhere.
 %clk = firrtl.specialconstant 1 : !firrtl.clock
 %rst = firrtl.constant 0 : !firrtl.uint<1>
-// expected-error @below {{'firrtl.reg' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+// expected-error @below {{'firrtl.reg' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
 %r = firrtl.reg %clk : !firrtl.clock, !firrtl.uint<1>
 
 // -----
 
 %clk = firrtl.specialconstant 1 : !firrtl.clock
 %rst = firrtl.constant 0 : !firrtl.uint<1>
-// expected-error @below {{'firrtl.regreset' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+// expected-error @below {{'firrtl.regreset' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
 %rr = firrtl.regreset %clk, %rst, %rst : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>
 
 // -----

@@ -89,7 +89,7 @@ firrtl.circuit "Top" {
 
 firrtl.circuit "Top" {
   firrtl.domain @D
-  // expected-error @below {{'firrtl.domain.anon' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+  // expected-error @below {{'firrtl.domain.anon' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
   %d = "firrtl.domain.anon"() <{name = "d"}> : () -> !firrtl.domain<@D()>
 }
 
@@ -160,7 +160,9 @@ firrtl.circuit "Top" {
   firrtl.module @Top(in %in: !firrtl.domain<@D()>) {
     // expected-note @below {{the destination was defined here}}
     %d = firrtl.domain.anon : !firrtl.domain<@D()>
-    // expected-error @below {{connect has invalid flow: the destination expression "d" has source flow, expected sink or duplex flow}}
+    // The shared flow check names only ports, instances, objects, memories
+    // and namable declarations.
+    // expected-error @below {{connect has invalid flow: the destination expression has source flow, expected sink or duplex flow}}
     firrtl.domain.define %d, %in : !firrtl.domain<@D()>
   }
 }

@@ -58,7 +58,7 @@ firrtl.circuit "Top" {
 
 firrtl.circuit "Top" {
   firrtl.module @Top() {}
-  // expected-error @below {{'firrtl.instance_choice' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+  // expected-error @below {{'firrtl.instance_choice' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
   firrtl.instance_choice c @Top alternatives @O { @X -> @Top } ()
 }
 

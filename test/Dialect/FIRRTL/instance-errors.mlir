@@ -51,7 +51,7 @@ firrtl.circuit "Top" {
 
 firrtl.circuit "Top" {
   firrtl.module @Top() {}
-  // expected-error @below {{'firrtl.instance' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+  // expected-error @below {{'firrtl.instance' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
   firrtl.instance u @Top()
 }
 
@@ -60,7 +60,7 @@ firrtl.circuit "Top" {
 firrtl.circuit "Top" {
   firrtl.module @Top() {}
   firrtl.layer @A bind {
-    // expected-error @below {{'firrtl.instance' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+    // expected-error @below {{'firrtl.instance' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
     firrtl.instance u @Top()
   }
 }

@@ -4,7 +4,7 @@
 // result types.
 
 firrtl.circuit "Top" {
-  // expected-error @below {{'firrtl.mem' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.when, sv.ifdef'}}
+  // expected-error @below {{'firrtl.mem' op expects parent op to be one of 'firrtl.contract, firrtl.module, firrtl.layerblock, firrtl.match, firrtl.when, sv.ifdef'}}
   %m_r = firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>
   firrtl.module @Top() {}
 }

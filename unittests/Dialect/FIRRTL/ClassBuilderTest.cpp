@@ -43,12 +43,14 @@ TEST_F(ClassBuilderTest, PassThroughClass) {
     EXPECT_EQ(cls.getArgument(i).getType(), expected[i].type);
   }
 
-  // Each output is driven from its input by a property assignment built by
-  // name, destination first.
+  // Each output is driven from its input by a property assignment,
+  // destination first.
   auto &ops = cls.getBodyBlock()->getOperations();
   ASSERT_EQ(ops.size(), 2u);
   for (auto [k, op] : llvm::enumerate(ops)) {
     EXPECT_EQ(op.getName().getStringRef(), "firrtl.propassign");
+    EXPECT_TRUE(isa<PropAssignOp>(op));
+    EXPECT_TRUE(op.isRegistered());
     EXPECT_EQ(op.getLoc(), loc("c"));
     ASSERT_EQ(op.getNumOperands(), 2u);
     EXPECT_EQ(op.getOperand(0), cls.getArgument(2 * k + 1));

@@ -118,17 +118,14 @@ void ClassOp::build(OpBuilder &builder, OperationState &result,
   }
   build(builder, result, builder.getStringAttr(name), ports);
 
-  // Drive each output from its input. The property assignment is built by
-  // name, so this builder needs nothing of the statement ops but the name.
+  // Drive each output from its input.
   OpBuilder::InsertionGuard guard(builder);
   Block *body = &result.regions.front()->front();
   builder.setInsertionPointToEnd(body);
-  for (size_t k = 0; k != numFields; ++k) {
-    OperationState assign(result.location, "firrtl.propassign");
-    assign.addOperands(
-        {body->getArgument(2 * k + 1), body->getArgument(2 * k)});
-    builder.create(assign);
-  }
+  for (size_t k = 0; k != numFields; ++k)
+    PropAssignOp::create(builder, result.location,
+                         body->getArgument(2 * k + 1),
+                         body->getArgument(2 * k));
 }
 
 void ExtClassOp::build(OpBuilder &builder, OperationState &result,

@@ -8,6 +8,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 #include "orbek/Support/ImplicitSSAName.h"
 
 using namespace mlir;
@@ -137,116 +138,10 @@ void DomainCreateAnonOp::print(OpAsmPrinter &printer) {
 // firrtl.domain.define
 //===----------------------------------------------------------------------===//
 
-namespace {
-/// How a value may be used in a connection.
-enum class ValueFlow { None, Source, Sink, Duplex };
-} // namespace
-
-static StringRef getFlowName(ValueFlow flow) {
-  switch (flow) {
-  case ValueFlow::None:
-    return "no flow";
-  case ValueFlow::Source:
-    return "source flow";
-  case ValueFlow::Sink:
-    return "sink flow";
-  case ValueFlow::Duplex:
-    return "duplex flow";
-  }
-  return "no flow";
-}
-
-static ValueFlow swapFlow(ValueFlow flow) {
-  if (flow == ValueFlow::Source)
-    return ValueFlow::Sink;
-  if (flow == ValueFlow::Sink)
-    return ValueFlow::Source;
-  return flow;
-}
-
-/// The flow of a domain value, read from the source side: an output port
-/// and an instance's input port are sinks, a wire is both, and every other
-/// value (input ports, instance outputs, created values) is a source.
-static ValueFlow getDomainValueFlow(Value value) {
-  if (auto arg = dyn_cast<BlockArgument>(value)) {
-    auto module = dyn_cast_or_null<FModuleLike>(arg.getOwner()->getParentOp());
-    if (module && arg.getArgNumber() < module.getNumPorts() &&
-        module.getPortDirection(arg.getArgNumber()) == Direction::Out)
-      return ValueFlow::Sink;
-    return ValueFlow::Source;
-  }
-  Operation *op = value.getDefiningOp();
-  if (isa<WireOp>(op))
-    return ValueFlow::Duplex;
-  if (auto instance = dyn_cast<FInstanceLike>(op)) {
-    unsigned index = cast<OpResult>(value).getResultNumber();
-    if (index < instance.getNumPorts() &&
-        instance.getPortDirection(index) == Direction::In)
-      return ValueFlow::Sink;
-  }
-  return ValueFlow::Source;
-}
-
-/// The name of a domain value in diagnostics: its port or declaration name.
-static StringRef getDomainValueName(Value value) {
-  if (auto arg = dyn_cast<BlockArgument>(value)) {
-    auto module = dyn_cast_or_null<FModuleLike>(arg.getOwner()->getParentOp());
-    if (module && arg.getArgNumber() < module.getNumPorts())
-      return module.getPortName(arg.getArgNumber());
-    return {};
-  }
-  if (auto name = value.getDefiningOp()->getAttrOfType<StringAttr>("name"))
-    return name.getValue();
-  return {};
-}
-
-/// Whether the value is a port or an instance result, whose flow the
-/// destination's check judges.
-static bool isPortOrInstanceResult(Value value) {
-  return isa<BlockArgument>(value) ||
-         isa<FInstanceLike>(value.getDefiningOp());
-}
-
-static LogicalResult emitFlowError(Operation *op, Value value, bool isSource,
-                                   ValueFlow flow) {
-  StringRef side = isSource ? "source" : "destination";
-  auto diag = op->emitError("connect has invalid flow: the ") << side
-                                                              << " expression ";
-  StringRef name = getDomainValueName(value);
-  if (!name.empty())
-    diag << '"' << name << "\" ";
-  diag << "has " << getFlowName(flow)
-       << (isSource ? ", expected source or duplex flow"
-                    : ", expected sink or duplex flow");
-  diag.attachNote(value.getLoc()) << "the " << side << " was defined here";
-  return failure();
-}
-
 LogicalResult DomainDefineOp::verify() {
   Value dest = getDest(), src = getSrc();
-
-  // Domain values are not property values, so a source rooted at a port or
-  // an instance result leaves the judgement to the destination.
-  ValueFlow srcFlow = getDomainValueFlow(src);
-  if (!isPortOrInstanceResult(src) && srcFlow != ValueFlow::Source &&
-      srcFlow != ValueFlow::Duplex)
-    return emitFlowError(*this, src, /*isSource=*/true, srcFlow);
-  ValueFlow destFlow = getDomainValueFlow(dest);
-  if (destFlow != ValueFlow::Sink && destFlow != ValueFlow::Duplex)
-    return emitFlowError(*this, dest, /*isSource=*/false, destFlow);
-
-  // A destination has exactly one driver.
-  for (Operation *user : dest.getUsers()) {
-    if (user == getOperation())
-      continue;
-    auto other = dyn_cast<FConnectLike>(user);
-    if (other && other.getDest() == dest) {
-      auto diag =
-          emitError("destination cannot be driven by multiple operations");
-      diag.attachNote(other->getLoc()) << "other driver is here";
-      return failure();
-    }
-  }
+  if (failed(checkConnectFlow(*this)) || failed(checkSingleConnect(*this)))
+    return failure();
 
   // A wire takes the domain of what it is connected to.
   if (src.getDefiningOp<WireOp>() || dest.getDefiningOp<WireOp>())

@@ -1,14 +1,13 @@
 //===- FIRRTLLayers.cpp - Layer sets and layer compatibility ----*- C++ -*-===//
 //
 // Layer references are paths: a root layer of the circuit followed by the
-// layers nested in it. Layer blocks and the layer ops are matched by their op
-// names, so these queries work on IR that holds them before, or without,
-// their op classes.
+// layers nested in it.
 //
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/Utils/FIRRTLFieldRefs.h"
 #include "orbek/Support/FieldRef.h"
 #include "llvm/ADT/STLExtras.h"
@@ -42,8 +41,8 @@ LayerSet firrtl::getAmbientLayersAt(Operation *op) {
             layers.insert(layer);
       break;
     }
-    if (current->getName().getStringRef() == "firrtl.layerblock")
-      if (auto layer = current->getAttrOfType<SymbolRefAttr>("layerName"))
+    if (auto block = dyn_cast<LayerBlockOp>(current))
+      if (SymbolRefAttr layer = block.getLayerNameAttr())
         layers.insert(layer);
   }
   return layers;
@@ -107,7 +106,7 @@ LogicalResult firrtl::verifyProbeType(RefType type, Location loc,
   if (!found)
     return emitError(loc) << start << " associated with layer '" << layer
                           << "', but this layer was not defined";
-  if (found->getName().getStringRef() == "firrtl.layer")
+  if (isa<LayerOp>(found))
     return success();
   auto diag = emitError(loc)
               << start << " associated with layer '" << layer

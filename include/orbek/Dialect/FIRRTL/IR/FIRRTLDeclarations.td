@@ -20,10 +20,9 @@ include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 // The ops in whose bodies declarations may stand, in the order the parent
-// check lists them. Statement ops that hold declarations (layer blocks and
-// match blocks) join this list as they are added.
-defvar DeclarationParents = ["ContractOp", "FModuleOp", "WhenOp",
-                             "::orbek::sv::IfDefOp"];
+// check lists them.
+defvar DeclarationParents = ["ContractOp", "FModuleOp", "LayerBlockOp",
+                             "MatchOp", "WhenOp", "::orbek::sv::IfDefOp"];
 
 // The properties every forceable declaration carries, in the order of their
 // generated checks and of the builder arguments.

@@ -18,11 +18,9 @@
 // Instances
 //===----------------------------------------------------------------------===//
 
-// The ops in whose bodies instances may stand. Statement ops that hold
-// declarations (contracts, layer blocks, match and when blocks) join this
-// list as they are added.
-defvar InstanceParents = ["ContractOp", "FModuleOp", "WhenOp",
-                          "::orbek::sv::IfDefOp"];
+// The ops in whose bodies instances may stand.
+defvar InstanceParents = ["ContractOp", "FModuleOp", "LayerBlockOp",
+                          "MatchOp", "WhenOp", "::orbek::sv::IfDefOp"];
 
 // What `firrtl.instance` and `firrtl.instance_choice` share: a copy of their
 // modules' port lists, an instance name, an optional inner symbol, and the

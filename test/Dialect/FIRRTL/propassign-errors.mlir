@@ -1,0 +1,91 @@
+// RUN: orbek-opt %s --split-input-file --verify-diagnostics
+
+// Two drivers of one property: the first one verified reports the other,
+// and verification stops there.
+firrtl.circuit "Top" {
+  firrtl.module @Top() {}
+  firrtl.class private @C(in %a: !firrtl.string, out %o: !firrtl.string) {
+    // expected-error @below {{destination cannot be driven by multiple operations}}
+    firrtl.propassign %o, %a : !firrtl.string
+    // expected-note @below {{other driver is here}}
+    firrtl.propassign %o, %a : !firrtl.string
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  // expected-note @below {{the destination was defined here}}
+  firrtl.module @Top(in %a: !firrtl.string, in %b: !firrtl.string) {
+    // expected-error @below {{connect has invalid flow: the destination expression "a" has source flow, expected sink or duplex flow}}
+    firrtl.propassign %a, %b : !firrtl.string
+  }
+}
+
+// -----
+
+// Property outputs get no read-back exemption.
+firrtl.circuit "Top" {
+  // expected-note @below {{the source was defined here}}
+  firrtl.module @Top(out %a: !firrtl.string, out %b: !firrtl.string) {
+    // expected-error @below {{connect has invalid flow: the source expression "b" has sink flow, expected source or duplex flow}}
+    firrtl.propassign %a, %b : !firrtl.string
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %c: !firrtl.uint<1>, in %a: !firrtl.string, out %o: !firrtl.string) {
+    firrtl.when %c : !firrtl.uint<1> {
+      // expected-error @below {{'firrtl.propassign' op expects parent op to be one of 'firrtl.module, firrtl.class, firrtl.layerblock'}}
+      firrtl.propassign %o, %a : !firrtl.string
+    }
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %a: !firrtl.integer, out %o: !firrtl.string) {
+    // expected-error @below {{'firrtl.propassign' op requires all operands to have the same type}}
+    "firrtl.propassign"(%o, %a) : (!firrtl.string, !firrtl.integer) -> ()
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %a: !firrtl.uint<1>, out %o: !firrtl.uint<1>) {
+    // expected-error @below {{'firrtl.propassign' op operand #0 must be property type, but got '!firrtl.uint<1>'}}
+    "firrtl.propassign"(%o, %a) : (!firrtl.uint<1>, !firrtl.uint<1>) -> ()
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.class private @Counter(in %width: !firrtl.integer, out %count: !firrtl.integer) {
+    firrtl.propassign %count, %width : !firrtl.integer
+  }
+  firrtl.module @Top(in %n: !firrtl.integer) {
+    // expected-note @below {{the destination was defined here}}
+    %obj = firrtl.object @Counter(in width: !firrtl.integer, out count: !firrtl.integer)
+    %out = firrtl.object.subfield %obj[count] : !firrtl.class<@Counter(in width: !firrtl.integer, out count: !firrtl.integer)>
+    // expected-error @below {{connect has invalid flow: the destination expression}}
+    firrtl.propassign %out, %n : !firrtl.integer
+  }
+}
+
+// -----
+
+// Domain definitions share the single-driver rule.
+firrtl.circuit "Top" {
+  firrtl.domain @D
+  firrtl.module @Top(in %a: !firrtl.domain<@D()>, out %o: !firrtl.domain<@D()>) {
+    // expected-error @below {{destination cannot be driven by multiple operations}}
+    firrtl.domain.define %o, %a : !firrtl.domain<@D()>
+    // expected-note @below {{other driver is here}}
+    firrtl.domain.define %o, %a : !firrtl.domain<@D()>
+  }
+}
