@@ -473,3 +473,82 @@ firrtl.circuit "XMRNoRef" {
     %0 = "firrtl.xmr.ref"() : () -> !firrtl.probe<uint<1>>
   }
 }
+
+// -----
+
+firrtl.circuit "XMRSuffix" {
+  firrtl.module @XMRSuffix() {
+    // expected-error @below {{invalid kind of attribute specified}}
+    %0 = firrtl.xmr.ref @p, true : !firrtl.probe<uint<1>>
+  }
+}
+
+// -----
+
+firrtl.circuit "SubIndexKind" {
+  firrtl.module @SubIndexKind(in %x: !firrtl.vector<uint<1>, 2>) {
+    %0 = firrtl.ref.send %x : !firrtl.vector<uint<1>, 2>
+    // expected-error @below {{Invalid attribute `index` in property conversion: "one"}}
+    %1 = "firrtl.ref.sub"(%0) <{index = "one"}> : (!firrtl.probe<vector<uint<1>, 2>>) -> !firrtl.probe<uint<1>>
+  }
+}
+
+// -----
+
+firrtl.circuit "SubIndexDict" {
+  firrtl.module @SubIndexDict(in %x: !firrtl.vector<uint<1>, 2>) {
+    %0 = firrtl.ref.send %x : !firrtl.vector<uint<1>, 2>
+    // expected-error @below {{'firrtl.ref.sub' op attribute 'index' failed to satisfy constraint: 32-bit signless integer attribute}}
+    %1 = firrtl.ref.sub %0[0] {index = 1 : i64} : !firrtl.probe<vector<uint<1>, 2>>
+  }
+}
+
+// -----
+
+firrtl.circuit "SubEnum" {
+  firrtl.module @SubEnum(in %e: !firrtl.enum<a: uint<1>>) {
+    %0 = firrtl.ref.send %e : !firrtl.enum<a: uint<1>>
+    // expected-error @below {{ref.sub op requires a RefType of vector or bundle base type}}
+    %1 = firrtl.ref.sub %0[0] : !firrtl.probe<enum<a: uint<1>>>
+  }
+}
+
+// -----
+
+firrtl.circuit "CastAsyncReset" {
+  firrtl.module @CastAsyncReset(in %x: !firrtl.uint<1>) {
+    %0 = firrtl.ref.send %x : !firrtl.uint<1>
+    // expected-error @below {{failed to verify that reference result must be compatible}}
+    %1 = firrtl.ref.cast %0 : (!firrtl.probe<uint<1>>) -> !firrtl.probe<asyncreset>
+  }
+}
+
+// -----
+
+firrtl.circuit "CastNames" {
+  firrtl.module @CastNames(in %x: !firrtl.bundle<a: uint<1>>) {
+    %0 = firrtl.ref.send %x : !firrtl.bundle<a: uint<1>>
+    // expected-error @below {{failed to verify that reference result must be compatible}}
+    %1 = firrtl.ref.cast %0 : (!firrtl.probe<bundle<a: uint<1>>>) -> !firrtl.probe<bundle<b: uint<1>>>
+  }
+}
+
+// -----
+
+firrtl.circuit "ForceUninferred" {
+  firrtl.module @ForceUninferred(in %en: !firrtl.uint<1>, in %x: !firrtl.uint) {
+    %w, %w_ref = firrtl.wire forceable : !firrtl.uint<8>, !firrtl.rwprobe<uint<8>>
+    // expected-error @below {{'firrtl.ref.force_initial' op failed to verify that reference type of dest should be RWProbe of src}}
+    firrtl.ref.force_initial %en, %w_ref, %x : !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>, !firrtl.uint
+  }
+}
+
+// -----
+
+firrtl.circuit "ForceUnsizedPredicate" {
+  firrtl.module @ForceUnsizedPredicate(in %en: !firrtl.uint) {
+    %w, %w_ref = firrtl.wire forceable : !firrtl.uint<8>, !firrtl.rwprobe<uint<8>>
+    // expected-error @below {{'firrtl.ref.release_initial' op operand #0 must be 1-bit uint, but got '!firrtl.uint'}}
+    firrtl.ref.release_initial %en, %w_ref : !firrtl.uint, !firrtl.rwprobe<uint<8>>
+  }
+}

@@ -116,7 +116,28 @@ firrtl.circuit "Probes" {
   }
 
   // CHECK-LABEL: firrtl.module @RWSub
-  firrtl.module @RWSub(in %b: !firrtl.bundle<a: uint<1>, b: uint<2>>) {
+  firrtl.module @RWSub(in %b: !firrtl.bundle<a: uint<1>, b: uint<2>>,
+                       in %fb: !firrtl.bundle<a flip: uint<1>> sym @fb,
+                       in %c: !firrtl.uint<1>,
+                       in %av: !firrtl.alias<Vec, vector<uint<8>, 2>>,
+                       in %r: !firrtl.uint<1>) {
+    // A flipped port is probed through its passive form.
+    // CHECK: firrtl.ref.rwprobe <@RWSub::@fb> : !firrtl.rwprobe<bundle<a: uint<1>>>
+    %fbp = firrtl.ref.rwprobe <@RWSub::@fb> : !firrtl.rwprobe<bundle<a: uint<1>>>
+    %early = firrtl.wire sym @early : !firrtl.uint<4>
+    firrtl.when %c : !firrtl.uint<1> {
+      // A declaration earlier in an enclosing block comes before the op.
+      // CHECK: firrtl.ref.rwprobe <@RWSub::@early> : !firrtl.rwprobe<uint<4>>
+      %ep = firrtl.ref.rwprobe <@RWSub::@early> : !firrtl.rwprobe<uint<4>>
+    }
+    // An index into a probe of an alias of a vector.
+    %avp = firrtl.ref.send %av : !firrtl.alias<Vec, vector<uint<8>, 2>>
+    // GENERIC: "firrtl.ref.sub"(%{{.+}}) <{index = 1 : i32}> : (!firrtl.probe<alias<Vec, vector<uint<8>, 2>>>) -> !firrtl.probe<uint<8>>
+    %ave = firrtl.ref.sub %avp[1] : !firrtl.probe<alias<Vec, vector<uint<8>, 2>>>
+    // A reset-capable type casts to reset.
+    %rp = firrtl.ref.send %r : !firrtl.uint<1>
+    // CHECK: firrtl.ref.cast %{{.+}} : (!firrtl.probe<uint<1>>) -> !firrtl.probe<reset>
+    %rr = firrtl.ref.cast %rp : (!firrtl.probe<uint<1>>) -> !firrtl.probe<reset>
     %w, %w_ref = firrtl.wire sym [<@wb,2,public>] forceable : !firrtl.bundle<a: uint<1>, b: uint<2>>, !firrtl.rwprobe<bundle<a: uint<1>, b: uint<2>>>
     // A read-write probe stays read-write through an index.
     // CHECK: %{{[0-9]+}} = firrtl.ref.sub %w_ref[1] : !firrtl.rwprobe<bundle<a: uint<1>, b: uint<2>>>
