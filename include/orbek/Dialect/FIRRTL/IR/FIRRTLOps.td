@@ -52,5 +52,6 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLPrintOps.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLBind.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLProperties.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLDomains.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLProbes.td"
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLOPS_TD
