@@ -107,8 +107,7 @@ static LogicalResult verifyBody(LayerBlockOp op) {
 
     // A probe definition may drive a probe declared outside.
     auto connect = dyn_cast<FConnectLike>(visited);
-    if (!connect || visited->getNumOperands() < 2 ||
-        visited->getName().getStringRef() == "firrtl.ref.define")
+    if (!connect || visited->getNumOperands() < 2 || isa<RefDefineOp>(visited))
       return WalkResult::advance();
     Value dest = connect.getDest();
     // A destination with flipped fields is driven in both directions.

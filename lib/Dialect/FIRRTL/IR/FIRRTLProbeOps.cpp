@@ -9,6 +9,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLLayers.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 #include "orbek/HW/FieldIDTypeInterface.h"
 #include "orbek/HW/HWOps.h"
 
@@ -157,18 +158,9 @@ LogicalResult RefDefineOp::verify() {
     return failure();
 
   // A destination is defined once; there is no last-connect override.
+  if (failed(checkSingleConnect(*this)))
+    return failure();
   Value dest = getDest();
-  for (Operation *user : dest.getUsers()) {
-    if (user == getOperation())
-      continue;
-    auto other = dyn_cast<FConnectLike>(user);
-    if (other && other.getDest() == dest) {
-      InFlightDiagnostic diag =
-          emitError("destination cannot be driven by multiple operations");
-      diag.attachNote(other->getLoc()) << "other driver is here";
-      return failure();
-    }
-  }
 
   if (dest.getDefiningOp<RefSubOp>())
     return emitError(
