@@ -93,3 +93,14 @@ firrtl.circuit "Top" {
   "firrtl.class"() <{portDirections = array<i1>, portLocations = [], portNames = [], portSymbols = [], portTypes = [], sym_name = "C"}> ({
   }) : () -> ()
 }
+
+// -----
+
+// A class checks its body's argument locations as a module does.
+firrtl.circuit "Top" {
+  firrtl.module @Top() {}
+  // expected-error @below {{'firrtl.class' op block argument locations should match signature locations}}
+  "firrtl.class"() <{domainInfo = [], portDirections = array<i1: false>, portLocations = [loc("a":1:1)], portNames = ["w"], portSymbols = [], portTypes = [!firrtl.integer], sym_name = "C"}> ({
+  ^bb0(%arg0: !firrtl.integer loc("b":2:2)):
+  }) {sym_visibility = "private"} : () -> ()
+}

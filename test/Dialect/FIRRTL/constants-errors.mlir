@@ -391,3 +391,14 @@ firrtl.module @M() {
   %0 = "firrtl.constant"() <{value = 1 : ui8}> : () -> !firrtl.uint<2147483647>
 }
 }
+
+// -----
+
+// Without a width, a negative literal would keep its two's complement bits
+// and stand for another number.
+firrtl.circuit "M" {
+firrtl.module @M() {
+  // expected-error @below {{unsigned constant of uninferred width cannot be negative}}
+  %0 = firrtl.constant -3 : !firrtl.uint
+}
+}

@@ -144,14 +144,21 @@ static void printClassLike(OpAsmPrinter &p, FModuleLike op) {
 
   Region &region = operation->getRegion(0);
   Block *body = region.empty() ? nullptr : &region.front();
+  SmallVector<Attribute> argLocations;
+  bool locationsDiffer = firrtl::detail::portLocationsDiffer(
+      body, op.getPortLocations(), argLocations);
   bool namesDiffer = printModulePorts(
       p, body, op.getPortDirections(), op.getPortNames(), op.getPortTypes(),
-      /*portAnnotations=*/{}, op.getPortSymbols(), op.getPortLocations(),
+      /*portAnnotations=*/{}, op.getPortSymbols(),
+      locationsDiffer ? ArrayRef<Attribute>(argLocations)
+                      : op.getPortLocations(),
       /*domainInfo=*/{});
 
-  SmallVector<StringRef, 8> elided = {
-      "sym_name",      "portTypes",        "portDirections", "portSymbols",
-      "portLocations", visibilityAttrName, "domainInfo"};
+  SmallVector<StringRef, 8> elided = {"sym_name",         "portTypes",
+                                      "portDirections",   "portSymbols",
+                                      visibilityAttrName, "domainInfo"};
+  if (!locationsDiffer)
+    elided.push_back("portLocations");
   if (!namesDiffer)
     elided.push_back("portNames");
   p.printOptionalAttrDictWithKeyword(operation->getAttrs(), elided);
@@ -234,7 +241,8 @@ LogicalResult ClassOp::verify() {
   for (BlockArgument arg : getBodyBlock()->getArguments())
     if (!isa<PropertyType>(arg.getType()))
       return emitOpError("ports on a class must be properties");
-  return success();
+  return firrtl::detail::verifyBlockArgLocations(*this, getBodyBlock(),
+                                                 getPortLocations());
 }
 
 LogicalResult ClassOp::verifySymbolUses(SymbolTableCollection &symbolTables) {

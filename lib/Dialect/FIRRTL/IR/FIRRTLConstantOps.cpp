@@ -147,7 +147,12 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
 
   // Both widths are tested before the literal is extended: extending it to
   // 2^31 - 1 bits would take 256 MiB for a constant that cannot be stored.
+  // Without a width to fit it to, a negative literal would keep its two's
+  // complement bits and stand for a different number.
   int32_t width = type.getWidthOrSentinel();
+  if (width < 0 && !isa<SIntType>(type) && value.isNegative())
+    return parser.emitError(loc, "unsigned constant of uninferred width "
+                                 "cannot be negative");
   int64_t storedWidth = width >= 0 ? width : value.getBitWidth();
   if (!fitsIntAttr(storedWidth))
     return reportTooWide(parser.emitError(loc), storedWidth);
@@ -175,9 +180,16 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
 
 OperationName::PrintAssemblyFn ConstantOp::getPrintAssemblyFn() {
   // The custom syntax names only a plain sint or uint type: a constant of an
-  // alias type prints in the generic form, which keeps the alias.
+  // alias type prints in the generic form, which keeps the alias. Without a
+  // width in the type, the reader sizes the value from its digits, so a value
+  // of any other width prints in the generic form too.
   return [](Operation *op, OpAsmPrinter &p, StringRef defaultDialect) {
-    if (!isa<IntType>(op->getResult(0).getType()))
+    auto type = dyn_cast<IntType>(op->getResult(0).getType());
+    IntegerAttr value = cast<ConstantOp>(op).getValueAttr();
+    if (!type || !value ||
+        (!type.hasWidth() &&
+         getParsedIntegerWidth(value.getValue(), isa<SIntType>(type)) !=
+             value.getValue().getBitWidth()))
       return p.printGenericOp(op);
     OpState::printOpName(op, p, defaultDialect);
     cast<ConstantOp>(op).print(p);

@@ -1,6 +1,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/SmallString.h"
 
 #include <cstdlib>
 
@@ -40,4 +41,18 @@ IntegerAttr orbek::firrtl::getIntOnesAttr(Type type) {
   if (!fitsIntAttr(width))
     return {};
   return getIntAttr(type, APInt::getAllOnes(width));
+}
+
+unsigned orbek::firrtl::getParsedIntegerWidth(const APInt &value,
+                                              bool isSigned) {
+  // The reader takes the digits without the sign, widens them by one bit
+  // when their top bit is set and negates the result for a minus sign.
+  SmallString<32> digits;
+  value.toString(digits, 10, isSigned);
+  StringRef magnitude = digits;
+  magnitude.consume_front("-");
+  APInt parsed;
+  if (magnitude.getAsInteger(10, parsed))
+    return 0;
+  return parsed.isNegative() ? parsed.getBitWidth() + 1 : parsed.getBitWidth();
 }

@@ -159,9 +159,14 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
 
   Region &region = operation->getRegion(0);
   Block *body = region.empty() ? nullptr : &region.front();
+  SmallVector<Attribute> argLocations;
+  bool locationsDiffer =
+      portLocationsDiffer(body, op.getPortLocations(), argLocations);
   bool namesDiffer = printModulePorts(
       p, body, op.getPortDirections(), op.getPortNames(), op.getPortTypes(),
-      op.getPortAnnotations(), op.getPortSymbols(), op.getPortLocations(),
+      op.getPortAnnotations(), op.getPortSymbols(),
+      locationsDiffer ? ArrayRef<Attribute>(argLocations)
+                      : op.getPortLocations(),
       op.getDomainInfo());
 
   // Everything the port list and the header say is left out, and so are
@@ -171,7 +176,9 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
   // prints in the dictionary.
   SmallVector<StringRef, 16> elided = {
       "sym_name",    "portDirections", "portTypes",  "portAnnotations",
-      "portSymbols", "portLocations",  "parameters", "domainInfo"};
+      "portSymbols", "parameters",     "domainInfo"};
+  if (!locationsDiffer)
+    elided.push_back("portLocations");
   if (op.getConvention() == Convention::Internal)
     elided.push_back("convention");
   if (!namesDiffer)
@@ -192,6 +199,44 @@ void orbek::firrtl::detail::printFModuleLikeOp(OpAsmPrinter &p,
     elidedDiscardable.push_back(visibilityAttrName);
   printElidedAttrDict(p, operation, elided, elidedDiscardable,
                       /*withKeyword=*/true);
+}
+
+bool firrtl::detail::portLocationsDiffer(
+    Block *body, ArrayRef<Attribute> portLocations,
+    SmallVectorImpl<Attribute> &argLocations) {
+  if (!body || body->getNumArguments() != portLocations.size())
+    return false;
+  bool differ = false;
+  for (auto [arg, loc] : llvm::zip(body->getArguments(), portLocations)) {
+    argLocations.push_back(arg.getLoc());
+    differ |= Attribute(arg.getLoc()) != loc;
+  }
+  return differ;
+}
+
+/// The file of a file position, looking through names given to it.
+static StringAttr getLocationFile(Location loc) {
+  if (auto name = dyn_cast<NameLoc>(loc))
+    return getLocationFile(name.getChildLoc());
+  if (auto file = dyn_cast<FileLineColRange>(loc))
+    return file.getFilename();
+  return {};
+}
+
+LogicalResult firrtl::detail::verifyBlockArgLocations(
+    Operation *op, Block *body, ArrayRef<Attribute> portLocations) {
+  StringAttr opFile = getLocationFile(op->getLoc());
+  for (auto [arg, loc] : llvm::zip(body->getArguments(), portLocations)) {
+    Location argLoc = arg.getLoc();
+    if (Attribute(argLoc) == loc || isa<UnknownLoc>(argLoc))
+      continue;
+    auto position = dyn_cast<FileLineColRange>(argLoc);
+    if (position && opFile && position.getFilename() == opFile)
+      continue;
+    return op->emitOpError(
+        "block argument locations should match signature locations");
+  }
+  return success();
 }
 
 namespace {
@@ -346,20 +391,15 @@ void FMemModuleOp::print(OpAsmPrinter &p) {
 LogicalResult FModuleOp::verify() {
   Block *body = getBodyBlock();
   auto portTypes = getPortTypes();
-  auto portLocations = getPortLocations();
   if (body->getNumArguments() != portTypes.size())
     return emitOpError("entry block must have ")
            << portTypes.size() << " arguments to match module signature";
 
-  for (auto [arg, type, loc] :
-       llvm::zip(body->getArguments(), portTypes, portLocations)) {
+  for (auto [arg, type] : llvm::zip(body->getArguments(), portTypes))
     if (arg.getType() != cast<TypeAttr>(type).getValue())
       return emitOpError("block argument types should match signature types");
-    if (arg.getLoc() != cast<LocationAttr>(loc))
-      return emitOpError(
-          "block argument locations should match signature locations");
-  }
-  return success();
+  return firrtl::detail::verifyBlockArgLocations(*this, body,
+                                                 getPortLocations());
 }
 
 /// The parameter values an external or intrinsic module accepts. A

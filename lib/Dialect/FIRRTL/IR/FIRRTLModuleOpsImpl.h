@@ -68,6 +68,23 @@ mlir::ParseResult parseModuleLikeName(mlir::OpAsmParser &parser,
 /// Prints ` [visibility ]@name`.
 void printModuleLikeName(mlir::OpAsmPrinter &p, mlir::Operation *op);
 
+/// Whether some argument of `body` has another location than its port in
+/// `portLocations`; the argument locations are then collected in
+/// `argLocations`. The port list prints those, and `portLocations` prints in
+/// the attribute dictionary, so that both read back.
+bool portLocationsDiffer(mlir::Block *body,
+                         llvm::ArrayRef<mlir::Attribute> portLocations,
+                         llvm::SmallVectorImpl<mlir::Attribute> &argLocations);
+
+/// Checks the locations of the arguments of `body` against `portLocations`.
+/// An argument may stand where the op's own text stands (a file position in
+/// the file of `op`'s location) or have no location: the generic form
+/// printed without locations reads back so. Any other location must be the
+/// port's.
+mlir::LogicalResult
+verifyBlockArgLocations(mlir::Operation *op, mlir::Block *body,
+                        llvm::ArrayRef<mlir::Attribute> portLocations);
+
 /// Prints a module-like op without its body: visibility, name, parameters,
 /// port list and the remaining attributes.
 void printFModuleLikeOp(mlir::OpAsmPrinter &p, FModuleLike op);

@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "llvm/ADT/SmallString.h"
 
@@ -41,28 +42,13 @@ ParseResult FIntegerConstantOp::parse(OpAsmParser &parser,
   });
 }
 
-/// The width the custom form's reader gives the decimal spelling of `value`:
-/// four bits a digit (64 for zero), one more when the top bit is set.
-static unsigned getParsedIntegerWidth(const APInt &value) {
-  unsigned width = value.getBitWidth();
-  APInt magnitude = value.sext(width + 1);
-  if (magnitude.isNegative())
-    magnitude.negate();
-  SmallString<32> digits;
-  magnitude.toStringUnsigned(digits, 10);
-  APInt parsed;
-  if (StringRef(digits).getAsInteger(10, parsed))
-    return 0;
-  return parsed.isNegative() ? parsed.getBitWidth() + 1 : parsed.getBitWidth();
-}
-
 void FIntegerConstantOp::print(OpAsmPrinter &printer) {
   // Without a value (an op that fails verification) there is no number to
   // print; the generic form keeps the op as it is. So does a value whose
   // width differs from the one its decimal spelling reads back with.
   IntegerAttr value = getValueAttr();
   if (!value || value.getValue().getBitWidth() == 0 ||
-      getParsedIntegerWidth(value.getValue()) !=
+      getParsedIntegerWidth(value.getValue(), /*isSigned=*/true) !=
           value.getValue().getBitWidth()) {
     printer.printGenericOp(*this, /*printOpName=*/false);
     return;

@@ -38,6 +38,13 @@ mlir::IntegerAttr getIntZerosAttr(mlir::Type type);
 /// Null when `type` is wider than `kMaxIntAttrWidth`.
 mlir::IntegerAttr getIntOnesAttr(mlir::Type type);
 
+/// The width the asm parser's integer reader gives the decimal spelling of
+/// `value` (printed as a signed number when `isSigned`): four bits a digit
+/// (64 for zero), one more when the top bit of the magnitude is set. A custom
+/// form that prints a bare number reads back a value of another width
+/// differently, so such a value needs the generic form.
+unsigned getParsedIntegerWidth(const llvm::APInt &value, bool isSigned);
+
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLINTEGERATTRS_H
