@@ -176,9 +176,15 @@ def InnerRefAttrConstraint
 def InnerSymAttrConstraint
     : DescribedAttr<InnerSymAttr, "Inner symbol definition">;
 
+// A flat symbol reference whose name is not empty: an empty one does not
+// read back from text.
+def NonEmptyFlatSymbolRefAttr : Attr<And<[FlatSymbolRefAttr.predicate,
+    CPred<"!::llvm::cast<::mlir::FlatSymbolRefAttr>($_self).getValue()"
+          ".empty()">]>, "non-empty flat symbol reference attribute">;
+
 // Each element names a symbol directly or a name inside a module.
 def NameRefArrayAttr : TypedArrayAttrBase<
-    AnyAttrOf<[FlatSymbolRefAttr, InnerRefAttr]>,
+    AnyAttrOf<[NonEmptyFlatSymbolRefAttr, InnerRefAttr]>,
     "name reference array attribute">;
 
 def AnyDistinctAttr : Attr<CPred<"::llvm::isa<::mlir::DistinctAttr>($_self)">,
