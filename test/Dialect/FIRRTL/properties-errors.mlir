@@ -252,7 +252,7 @@ firrtl.circuit "Top" {
 
 firrtl.circuit "Top" {
   firrtl.module @Top() {
-    // expected-error @below {{invalid targetKind attribute specification: "target"}}
+    // expected-error @below {{invalid targetKind attribute}}
     %0 = firrtl.path "target" distinct[0]<>
   }
 }
