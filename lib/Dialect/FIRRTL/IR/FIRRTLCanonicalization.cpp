@@ -147,3 +147,15 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
   return ConstantOp::create(builder, root.getLoc(), type,
                             getIntZerosAttr(type));
 }
+
+// Helpers of the bitwise, reduction and connect rules.
+
+// (none yet)
+
+// Helpers of the declaration rules.
+
+// (none yet)
+
+// Helpers of the verification statement and probe rules.
+
+// (none yet)

@@ -80,6 +80,18 @@ mlir::Value getZeroSelector(mlir::OpBuilder &builder, mlir::Location loc);
 mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
                           mlir::Value root);
 
+// Helpers of the bitwise, reduction and connect rules.
+
+// (none yet)
+
+// Helpers of the declaration rules.
+
+// (none yet)
+
+// Helpers of the verification statement and probe rules.
+
+// (none yet)
+
 } // namespace orbek::firrtl::patterns
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLCANONICALIZATION_H

@@ -312,4 +312,17 @@ def SubaccessOfConstant
               (MoveNameHint $old, (SubindexOp $array, (ConstIndexAttr $value)))),
           [(IndexInRange $cst, $array)]>;
 
+//===----------------------------------------------------------------------===//
+// Rules of the other op families
+//===----------------------------------------------------------------------===//
+
+// Bitwise, reduction and connect rules.
+include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalizationLogic.td"
+
+// Declaration rules.
+include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalizationDeclarations.td"
+
+// Verification statement and probe rules.
+include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalizationStatements.td"
+
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLCANONICALIZATION_TD
