@@ -69,6 +69,11 @@ bool patterns::haveSameIntKind(Value lhs, Value rhs) {
 
 bool patterns::hasZeroWidth(Value value) { return intWidth(value) == 0; }
 
+bool patterns::hasWidthAtMostOne(Value value) {
+  int32_t width = intWidth(value);
+  return width == 0 || width == 1;
+}
+
 bool patterns::isZeroAttr(IntegerAttr attr) {
   return attr && attr.getValue().isZero();
 }
@@ -137,8 +142,9 @@ IntegerAttr patterns::addI32Attrs(OpBuilder &builder, IntegerAttr lhs,
                                    rhs.getValue().getSExtValue());
 }
 
-Value patterns::getZeroSelector(OpBuilder &builder, Location loc) {
-  auto type = UIntType::get(builder.getContext(), 1);
+Value patterns::getZeroSelector(OpBuilder &builder, Location loc,
+                                Value selector) {
+  auto type = UIntType::get(builder.getContext(), 1, isConst(selector.getType()));
   return ConstantOp::create(builder, loc, type, getIntZerosAttr(type));
 }
 

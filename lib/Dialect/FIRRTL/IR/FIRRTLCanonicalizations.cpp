@@ -483,6 +483,16 @@ void MuxPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
               NarrowMuxRHS, MuxPadSel>(context);
 }
 
+void Mux2CellIntrinsicOp::getCanonicalizationPatterns(
+    RewritePatternSet &results, MLIRContext *context) {
+  results.add<Mux2PadSel>(context);
+}
+
+void Mux4CellIntrinsicOp::getCanonicalizationPatterns(
+    RewritePatternSet &results, MLIRContext *context) {
+  results.add<Mux4PadSel>(context);
+}
+
 //===----------------------------------------------------------------------===//
 // Aggregate access and invalid values
 //===----------------------------------------------------------------------===//

@@ -656,36 +656,54 @@ OpFoldResult CatPrimOp::fold(FoldAdaptor adaptor) {
 // Muxes
 //===----------------------------------------------------------------------===//
 
-OpFoldResult MuxPrimOp::fold(FoldAdaptor adaptor) {
-  Type type = getType();
+/// The fold shared by `firrtl.mux` and `firrtl.int.mux2cell`, whose
+/// operands are the selector, the value for a non-zero selector and the
+/// value for a zero one.
+static OpFoldResult foldMux(Operation *op, ArrayRef<Attribute> operands) {
+  if (op->getNumOperands() != 3 || operands.size() != 3)
+    return {};
+  Value sel = op->getOperand(0), high = op->getOperand(1),
+        low = op->getOperand(2);
+  Type type = op->getResult(0).getType();
   int32_t width = bitWidth(type);
   if (width == 0 && type_isa<IntType>(type))
     return getIntAttr(type, APInt::getZero(0));
-  if (getHigh() == getLow() && getHigh().getType() == type)
-    return getHigh();
+  if (high == low && high.getType() == type)
+    return high;
   if (width < 0)
     return {};
 
-  if (auto sel = getConstant(adaptor.getSel())) {
-    if (!sel->isZero() && getHigh().getType() == type)
-      return getHigh();
-    if (sel->isZero() && getLow().getType() == type)
-      return getLow();
+  if (auto selValue = getConstant(operands[0])) {
+    if (!selValue->isZero() && high.getType() == type)
+      return high;
+    if (selValue->isZero() && low.getType() == type)
+      return low;
   }
 
-  auto high = getConstant(adaptor.getHigh());
-  auto low = getConstant(adaptor.getLow());
-  if (!high || !low)
+  auto highValue = getConstant(operands[1]);
+  auto lowValue = getConstant(operands[2]);
+  if (!highValue || !lowValue)
     return {};
-  if (high->getBitWidth() == low->getBitWidth() &&
-      APInt(*high) == APInt(*low) && type_isa<IntType>(type) &&
-      intWidth(type) == int32_t(high->getBitWidth()))
-    return getIntAttr(type, *high);
-  if (high->getBitWidth() && high->isOne() && low->isZero() &&
-      getSel().getType() == type)
-    return getSel();
+  if (highValue->getBitWidth() == lowValue->getBitWidth() &&
+      APInt(*highValue) == APInt(*lowValue) && type_isa<IntType>(type) &&
+      intWidth(type) == int32_t(highValue->getBitWidth()))
+    return getIntAttr(type, *highValue);
+  if (highValue->getBitWidth() && highValue->isOne() && lowValue->isZero() &&
+      sel.getType() == type)
+    return sel;
   return {};
 }
+
+OpFoldResult MuxPrimOp::fold(FoldAdaptor adaptor) {
+  return foldMux(*this, adaptor.getOperands());
+}
+
+OpFoldResult Mux2CellIntrinsicOp::fold(FoldAdaptor adaptor) {
+  return foldMux(*this, adaptor.getOperands());
+}
+
+// Which value a four-way cell passes for a selector is left to the cell.
+OpFoldResult Mux4CellIntrinsicOp::fold(FoldAdaptor) { return {}; }
 
 //===----------------------------------------------------------------------===//
 // Aggregate access and creation

@@ -59,7 +59,8 @@ Operation *FIRRTLDialect::materializeConstant(OpBuilder &builder,
   bool isSpecial = isa<ClockType, ResetType, AsyncResetType>(type);
 
   if (auto boolAttr = dyn_cast_or_null<BoolAttr>(value)) {
-    // Property booleans have no op in this dialect yet.
+    if (isa<BoolType>(type))
+      return BoolConstantOp::create(builder, loc, boolAttr);
     if (isSpecial)
       return SpecialConstantOp::create(builder, loc, type, boolAttr);
     // A special constant cannot have an integer type; a one-bit integer
@@ -75,6 +76,12 @@ Operation *FIRRTLDialect::materializeConstant(OpBuilder &builder,
   }
 
   if (auto intAttr = dyn_cast_or_null<IntegerAttr>(value)) {
+    // A property integer holds a signed value of any width.
+    if (isa<FIntegerType>(type)) {
+      if (!intAttr.getType().isSignedInteger())
+        return nullptr;
+      return FIntegerConstantOp::create(builder, loc, intAttr);
+    }
     if (isSpecial) {
       if (intAttr.getValue().getBitWidth() != 1)
         return nullptr;
@@ -93,6 +100,12 @@ Operation *FIRRTLDialect::materializeConstant(OpBuilder &builder,
         !fitsAggregate(array, cast<FIRRTLBaseType>(type)))
       return nullptr;
     return AggregateConstantOp::create(builder, loc, type, array);
+  }
+
+  if (auto string = dyn_cast_or_null<StringAttr>(value)) {
+    if (!isa<StringType>(type))
+      return nullptr;
+    return StringConstantOp::create(builder, loc, string);
   }
 
   return nullptr;

@@ -41,6 +41,8 @@ bool isIntTyped(mlir::Value value);
 bool haveSameIntKind(mlir::Value lhs, mlir::Value rhs);
 /// The value is an integer of width 0.
 bool hasZeroWidth(mlir::Value value);
+/// The value is an integer of known width 0 or 1.
+bool hasWidthAtMostOne(mlir::Value value);
 /// The attribute is an integer 0.
 bool isZeroAttr(mlir::IntegerAttr attr);
 /// Both mux arms are integers of known width that hold bit `hi`.
@@ -74,8 +76,9 @@ mlir::IntegerAttr getIndexAttr(mlir::OpBuilder &builder,
 /// The sum of two 32-bit attributes.
 mlir::IntegerAttr addI32Attrs(mlir::OpBuilder &builder, mlir::IntegerAttr lhs,
                               mlir::IntegerAttr rhs);
-/// A non-const uint<1> zero.
-mlir::Value getZeroSelector(mlir::OpBuilder &builder, mlir::Location loc);
+/// A uint<1> zero, const when `selector`'s type is.
+mlir::Value getZeroSelector(mlir::OpBuilder &builder, mlir::Location loc,
+                            mlir::Value selector);
 /// The zero of `root`'s integer type, at `root`'s location.
 mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
                           mlir::Value root);

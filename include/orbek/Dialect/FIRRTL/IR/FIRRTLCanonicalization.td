@@ -37,6 +37,8 @@ def EqualWidths : FIRRTLConstraint<"haveEqualBitWidths($0, $1)">;
 def IntTypes : FIRRTLConstraint<"isIntTyped($0)">;
 def SameIntKinds : FIRRTLConstraint<"haveSameIntKind($0, $1)">;
 def ZeroWidthSel : FIRRTLConstraint<"hasZeroWidth($0)">;
+// An integer of known width 0 or 1.
+def NarrowSel : FIRRTLConstraint<"hasWidthAtMostOne($0)">;
 def IsZeroAttr : FIRRTLConstraint<"isZeroAttr($0)">;
 // Both arms of a mux are integers that hold bit `hi`.
 def ArmsHoldBits : FIRRTLConstraint<"armsHoldBits($0, $1, $2)">;
@@ -58,7 +60,9 @@ def RootWidth : FIRRTLCall<"getWidthAttr($_builder, $0)">;
 def ShiftAmount : FIRRTLCall<"getShiftAmount($_builder, $0, $1)">;
 def ConstIndexAttr : FIRRTLCall<"getIndexAttr($_builder, $0)">;
 def AddAttrs : FIRRTLCall<"addI32Attrs($_builder, $0, $1)">;
-def ZeroSel : FIRRTLCall<"getZeroSelector($_builder, $_loc)">;
+// A uint<1> zero standing in for the selector `$0`, const when it is, so
+// that the rebuilt mux infers the type the old one had.
+def ZeroSel : FIRRTLCall<"getZeroSelector($_builder, $_loc, $0)">;
 
 //===----------------------------------------------------------------------===//
 // Addition and subtraction
@@ -299,8 +303,22 @@ def NarrowMuxRHS
           [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
 
 def MuxPadSel : Pat<(MuxPrimOp:$old $cond, $x, $y),
-                    (MoveNameHint $old, (MuxPrimOp (ZeroSel), $x, $y)),
+                    (MoveNameHint $old, (MuxPrimOp (ZeroSel $cond), $x, $y)),
                     [(ZeroWidthSel $cond)]>;
+
+def Mux2PadSel : Pat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
+                     (MoveNameHint $old,
+                         (Mux2CellIntrinsicOp (ZeroSel $cond), $x, $y)),
+                     [(ZeroWidthSel $cond)]>;
+
+def Mux4PadSel
+    : Pat<(Mux4CellIntrinsicOp:$old $cond, $v3, $v2, $v1, $v0),
+          (MoveNameHint $old,
+              (Mux4CellIntrinsicOp
+                  (PadPrimOp $cond,
+                             (NativeCodeCall<"$_builder.getI32IntegerAttr(2)">)),
+                  $v3, $v2, $v1, $v0)),
+          [(NarrowSel $cond)]>;
 
 //===----------------------------------------------------------------------===//
 // Aggregate access

@@ -166,6 +166,7 @@ def UnsafeDomainCastOp : FIRRTLOp<"unsafe_domain_cast", [Pure,
     $input (`domains` `[` $domains^ `]`)? attr-dict-with-keyword `:`
     qualified(type($input)) (`domains` `[` qualified(type($domains))^ `]`)?
   }];
+  let hasFolder = 1;
 }
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLDOMAINS_TD

@@ -179,6 +179,8 @@ def ClockGateIntrinsicOp : ClockIntrinsicOp<"clock_gate",
   let description = [{
       %g = firrtl.int.clock_gate %clk, %en, %test
   }];
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
 }
 
 def ClockInverterIntrinsicOp : ClockIntrinsicOp<"clock_inv", (ins)> {
@@ -243,6 +245,7 @@ def SizeOfIntrinsicOp : RuleResultIntrinsicOp<"sizeof",
   let arguments = (ins BaseType:$input);
   let results = (outs UInt32Type:$result);
   let assemblyFormat = "$input attr-dict `:` functional-type($input, $result)";
+  let hasFolder = 1;
 }
 
 def IsXIntrinsicOp : FixedResultIntrinsicOp<"isX", inferredUInt1, 1> {
@@ -254,6 +257,7 @@ def IsXIntrinsicOp : FixedResultIntrinsicOp<"isX", inferredUInt1, 1> {
   let arguments = (ins BaseType:$arg);
   let results = (outs UInt1Type:$result);
   let assemblyFormat = "$arg attr-dict `:` type($arg)";
+  let hasFolder = 1;
 }
 
 def HasBeenResetIntrinsicOp : FixedResultIntrinsicOp<"has_been_reset",
@@ -266,6 +270,7 @@ def HasBeenResetIntrinsicOp : FixedResultIntrinsicOp<"has_been_reset",
   let arguments = (ins AnyClockType:$clock, ResetLikeType:$reset);
   let results = (outs UInt1Type:$result);
   let hasCustomAssemblyFormat = 1;
+  let hasFolder = 1;
 }
 
 def FPGAProbeIntrinsicOp : IntrinsicOp<"fpga_probe"> {
@@ -279,6 +284,7 @@ def FPGAProbeIntrinsicOp : IntrinsicOp<"fpga_probe"> {
   let arguments = (ins AnyNonTokenType:$input, AnyClockType:$clock);
   let results = (outs);
   let hasCustomAssemblyFormat = 1;
+  let hasCanonicalizeMethod = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -292,6 +298,8 @@ class MuxCellIntrinsicOp<string mnemonic, string rule, dag operandKinds>
   let assemblyFormat = [{
     `(` operands `)` attr-dict `:` functional-type(operands, $result)
   }];
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
 }
 
 def Mux2CellIntrinsicOp : MuxCellIntrinsicOp<"mux2cell",

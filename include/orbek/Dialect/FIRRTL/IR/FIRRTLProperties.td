@@ -35,12 +35,12 @@ def PropDoubleAttr : Attr<DoubleAttr.predicate, "double-precision float"> {
 // Constants
 //===----------------------------------------------------------------------===//
 
-// A constant of one property type, held in `value`. Their folds are added
-// with the folding of the property ops; until then they are plain pure ops.
+// A constant of one property type, held in `value`, which its fold returns.
 class PropConstantOp<string mnemonic, Type resultType, Attr valueAttr>
-    : FIRRTLOp<mnemonic, [Pure, InferTypeOpInterface]> {
+    : FIRRTLOp<mnemonic, [Pure, ConstantLike, InferTypeOpInterface]> {
   let arguments = (ins valueAttr:$value);
   let results = (outs resultType:$result);
+  let hasFolder = 1;
 
   // The one result always has the op's parameterless property type.
   let extraClassDeclaration = [{
@@ -133,15 +133,19 @@ class IntegerBinaryOp<string mnemonic, list<Trait> traits = []>
 
 def IntegerAddOp : IntegerBinaryOp<"integer.add", [Commutative]> {
   let summary = "the sum of two property integers";
+  let hasFolder = 1;
 }
 def IntegerMulOp : IntegerBinaryOp<"integer.mul", [Commutative]> {
   let summary = "the product of two property integers";
+  let hasFolder = 1;
 }
 def IntegerShlOp : IntegerBinaryOp<"integer.shl"> {
   let summary = "a property integer shifted left by another";
+  let hasFolder = 1;
 }
 def IntegerShrOp : IntegerBinaryOp<"integer.shr"> {
   let summary = "a property integer shifted right by another, sign-filling";
+  let hasFolder = 1;
 }
 
 // No type is written: every operand and the result are booleans.
@@ -152,6 +156,7 @@ def BuildableBoolType : FIRRTLClassType<"BoolType", "boolean type"> {
 class BoolBinaryOp<string mnemonic>
     : PropBinaryOp<mnemonic, BuildableBoolType, [Commutative]> {
   let assemblyFormat = "$lhs `,` $rhs attr-dict";
+  let hasFolder = 1;
 }
 
 def BoolAndOp : BoolBinaryOp<"bool.and"> {
@@ -179,6 +184,7 @@ def PropEqOp : FIRRTLOp<"prop.eq", [Pure, AllTypesMatch<["lhs", "rhs"]>,
   let results = (outs PropBoolType:$result);
 
   let assemblyFormat = "$lhs `,` $rhs attr-dict `:` qualified(type($lhs))";
+  let hasFolder = 1;
 
   let extraClassDeclaration = [{
     static ::llvm::LogicalResult inferReturnTypes(
@@ -234,6 +240,8 @@ def StringConcatOp
       %s = firrtl.string.concat %a, %b, %c : !firrtl.string
   }];
   let assemblyFormat = "$inputs attr-dict `:` qualified(type($result))";
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
 }
 
 //===----------------------------------------------------------------------===//
