@@ -95,18 +95,20 @@ def SubOfZero : Pat<(SubPrimOp:$old $x, (ConstantOp:$zcst $value)),
                      (KnownWidth $old)]>;
 
 def SubFromZeroSigned
-    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), AnySIntType:$x),
+    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
           (FitToRoot $old,
               (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
                          (RootWidth $old))),
-          [(KnownWidth $x), (ZeroConstantOp $zcst), (KnownWidth $old)]>;
+          [(KnownWidth $x), (ZeroConstantOp $zcst), (AnySIntType $x),
+           (KnownWidth $old)]>;
 
 def SubFromZeroUnsigned
-    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), AnyUIntType:$x),
+    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
           (FitToRoot $old,
               (AsUIntPrimOp (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
                                        (RootWidth $old)))),
-          [(KnownWidth $x), (ZeroConstantOp $zcst), (KnownWidth $old)]>;
+          [(KnownWidth $x), (ZeroConstantOp $zcst), (AnyUIntType $x),
+           (KnownWidth $old)]>;
 
 def SubOfSelf : Pat<(SubPrimOp:$old $x, $x),
                     (FIRRTLCall<"getZeroOfType($_builder, $_loc, $0)"> $old),
@@ -184,14 +186,14 @@ def StoUtoS : Pat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
 def UtoStoU : Pat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
                   [(EqualTypes $x, $old)]>;
 
-def CVTSigned : Pat<(CvtPrimOp AnySIntType:$x), (replaceWithValue $x)>;
+def CVTSigned : Pat<(CvtPrimOp $x), (replaceWithValue $x), [(AnySIntType $x)]>;
 
 def CVTUnSigned
-    : Pat<(CvtPrimOp:$old AnyUIntType:$x),
+    : Pat<(CvtPrimOp:$old $x),
           (FitToRoot $old,
               (MoveNameHint $old,
                   (AsSIntPrimOp (PadPrimOp $x, (RootWidth $old))))),
-          [(KnownWidth $old)]>;
+          [(AnyUIntType $x), (KnownWidth $old)]>;
 
 //===----------------------------------------------------------------------===//
 // Bit extraction

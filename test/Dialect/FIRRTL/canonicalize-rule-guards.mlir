@@ -1,0 +1,37 @@
+// RUN: orbek-opt --allow-unregistered-dialect --canonicalize %s | FileCheck %s
+
+// More rules that must not apply where the rewrite would change a type or
+// build an op of an uninferred width: sign-cast round trips through a clock,
+// padding the arms of an aggregate mux, zero and shift rules of uninferred
+// roots, and the const flag of a padded mux selector.
+
+firrtl.circuit "Guards" {
+// CHECK-LABEL: firrtl.module @Guards
+firrtl.module @Guards(in %clk: !firrtl.clock, in %c: !firrtl.uint<1>, in %x: !firrtl.uint<4>, in %va: !firrtl.vector<uint<2>, 2>, in %vb: !firrtl.vector<uint<4>, 2>, in %cz: !firrtl.const.uint<0>, in %ca: !firrtl.const.uint<4>, in %cb: !firrtl.const.uint<4>) {
+  // asUInt(asSInt(clk)) is a uint<1>, not the clock.
+  // CHECK: %[[CS:.+]] = firrtl.asSInt %clk : (!firrtl.clock) -> !firrtl.sint<1>
+  // CHECK: %[[CU:.+]] = firrtl.asUInt %[[CS]] : (!firrtl.sint<1>) -> !firrtl.uint<1>
+  %cs = firrtl.asSInt %clk : (!firrtl.clock) -> !firrtl.sint<1>
+  %cu = firrtl.asUInt %cs : (!firrtl.sint<1>) -> !firrtl.uint<1>
+  // A mux of vectors of different widths keeps its arms.
+  // CHECK: %[[MV:.+]] = firrtl.mux(%c, %va, %vb) : (!firrtl.uint<1>, !firrtl.vector<uint<2>, 2>, !firrtl.vector<uint<4>, 2>) -> !firrtl.vector<uint<4>, 2>
+  %mv = firrtl.mux(%c, %va, %vb) : (!firrtl.uint<1>, !firrtl.vector<uint<2>, 2>, !firrtl.vector<uint<4>, 2>) -> !firrtl.vector<uint<4>, 2>
+  // Zeros and shift amounts of uninferred width leave the root width
+  // unknown: no pad of that width is built.
+  // CHECK: %[[AZ:.+]] = firrtl.add %x, %[[ZU:.+]] : (!firrtl.uint<4>, !firrtl.uint) -> !firrtl.uint
+  // CHECK: %[[DL:.+]] = firrtl.dshl %x, %[[TU:.+]] : (!firrtl.uint<4>, !firrtl.uint) -> !firrtl.uint
+  // dshr keeps the input's width, so it applies: bits 3 to 2, padded.
+  // CHECK: %[[DB:.+]] = firrtl.bits %x 3 to 2
+  // CHECK: %[[DR:.+]] = firrtl.pad %[[DB]], 4
+  %zu = firrtl.constant 0 : !firrtl.uint
+  %tu = firrtl.constant 2 : !firrtl.uint
+  %az = firrtl.add %x, %zu : (!firrtl.uint<4>, !firrtl.uint) -> !firrtl.uint
+  %dl = firrtl.dshl %x, %tu : (!firrtl.uint<4>, !firrtl.uint) -> !firrtl.uint
+  %dr = firrtl.dshr %x, %tu : (!firrtl.uint<4>, !firrtl.uint) -> !firrtl.uint<4>
+  // A const zero-width selector becomes a const zero: the const mux keeps
+  // its type and then folds to its low arm.
+  %cm = firrtl.mux(%cz, %ca, %cb) : (!firrtl.const.uint<0>, !firrtl.const.uint<4>, !firrtl.const.uint<4>) -> !firrtl.const.uint<4>
+  // CHECK: "test.use"(%[[CU]], %[[MV]], %[[AZ]], %[[DL]], %[[DR]], %cb)
+  "test.use"(%cu, %mv, %az, %dl, %dr, %cm) : (!firrtl.uint<1>, !firrtl.vector<uint<4>, 2>, !firrtl.uint, !firrtl.uint, !firrtl.uint<4>, !firrtl.const.uint<4>) -> ()
+}
+}
