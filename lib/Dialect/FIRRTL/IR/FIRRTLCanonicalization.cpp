@@ -142,10 +142,12 @@ IntegerAttr patterns::addI32Attrs(OpBuilder &builder, IntegerAttr lhs,
                                    rhs.getValue().getSExtValue());
 }
 
-Value patterns::getZeroSelector(OpBuilder &builder, Location loc,
-                                Value selector) {
-  auto type = UIntType::get(builder.getContext(), 1, isConst(selector.getType()));
-  return ConstantOp::create(builder, loc, type, getIntZerosAttr(type));
+Type patterns::getZeroSelectorType(OpBuilder &builder, Value selector) {
+  return UIntType::get(builder.getContext(), 1, isConst(selector.getType()));
+}
+
+IntegerAttr patterns::getZeroSelectorValue(OpBuilder &builder) {
+  return getIntZerosAttr(UIntType::get(builder.getContext(), 1));
 }
 
 Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {

@@ -76,9 +76,11 @@ mlir::IntegerAttr getIndexAttr(mlir::OpBuilder &builder,
 /// The sum of two 32-bit attributes.
 mlir::IntegerAttr addI32Attrs(mlir::OpBuilder &builder, mlir::IntegerAttr lhs,
                               mlir::IntegerAttr rhs);
-/// A uint<1> zero, const when `selector`'s type is.
-mlir::Value getZeroSelector(mlir::OpBuilder &builder, mlir::Location loc,
-                            mlir::Value selector);
+/// The type of a uint<1> selector standing in for `selector`: const when
+/// `selector`'s type is.
+mlir::Type getZeroSelectorType(mlir::OpBuilder &builder, mlir::Value selector);
+/// The value of a uint<1> zero.
+mlir::IntegerAttr getZeroSelectorValue(mlir::OpBuilder &builder);
 /// The zero of `root`'s integer type, at `root`'s location.
 mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
                           mlir::Value root);

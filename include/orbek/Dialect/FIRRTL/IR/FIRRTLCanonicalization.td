@@ -60,9 +60,10 @@ def RootWidth : FIRRTLCall<"getWidthAttr($_builder, $0)">;
 def ShiftAmount : FIRRTLCall<"getShiftAmount($_builder, $0, $1)">;
 def ConstIndexAttr : FIRRTLCall<"getIndexAttr($_builder, $0)">;
 def AddAttrs : FIRRTLCall<"addI32Attrs($_builder, $0, $1)">;
-// A uint<1> zero standing in for the selector `$0`, const when it is, so
-// that the rebuilt mux infers the type the old one had.
-def ZeroSel : FIRRTLCall<"getZeroSelector($_builder, $_loc, $0)">;
+// A uint<1> zero constant standing in for the selector `$0`, const when it
+// is, so that the rebuilt mux infers the type the old one had.
+def ZeroSelType : FIRRTLCall<"getZeroSelectorType($_builder, $0)">;
+def ZeroSelValue : FIRRTLCall<"getZeroSelectorValue($_builder)">;
 
 //===----------------------------------------------------------------------===//
 // Addition and subtraction
@@ -305,12 +306,17 @@ def NarrowMuxRHS
           [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
 
 def MuxPadSel : Pat<(MuxPrimOp:$old $cond, $x, $y),
-                    (MoveNameHint $old, (MuxPrimOp (ZeroSel $cond), $x, $y)),
+                    (MoveNameHint $old, (MuxPrimOp (ConstantOp (ZeroSelValue),
+                                               (returnType (ZeroSelType $cond))),
+                                   $x, $y)),
                     [(ZeroWidthSel $cond)]>;
 
 def Mux2PadSel : Pat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
                      (MoveNameHint $old,
-                         (Mux2CellIntrinsicOp (ZeroSel $cond), $x, $y)),
+                         (Mux2CellIntrinsicOp
+                             (ConstantOp (ZeroSelValue),
+                                         (returnType (ZeroSelType $cond))),
+                             $x, $y)),
                      [(ZeroWidthSel $cond)]>;
 
 def Mux4PadSel
