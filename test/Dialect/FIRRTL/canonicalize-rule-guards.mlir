@@ -1,4 +1,4 @@
-// RUN: orbek-opt --allow-unregistered-dialect --canonicalize %s | FileCheck %s
+// RUN: orbek-opt --allow-unregistered-dialect --canonicalize --split-input-file %s | FileCheck %s
 
 // More rules that must not apply where the rewrite would change a type or
 // build an op of an uninferred width: sign-cast round trips through a clock,
@@ -33,5 +33,40 @@ firrtl.module @Guards(in %clk: !firrtl.clock, in %c: !firrtl.uint<1>, in %x: !fi
   %cm = firrtl.mux(%cz, %ca, %cb) : (!firrtl.const.uint<0>, !firrtl.const.uint<4>, !firrtl.const.uint<4>) -> !firrtl.const.uint<4>
   // CHECK: "test.use"(%[[CU]], %[[MV]], %[[AZ]], %[[DL]], %[[DR]], %cb)
   "test.use"(%cu, %mv, %az, %dl, %dr, %cm) : (!firrtl.uint<1>, !firrtl.vector<uint<4>, 2>, !firrtl.uint, !firrtl.uint, !firrtl.uint<4>, !firrtl.const.uint<4>) -> ()
+}
+}
+
+// -----
+
+// A value stands in for a cast, a cvt, an xor with zero or a mux only with
+// exactly the replaced type: the nodes below need their operand's type
+// unchanged, alias included.
+firrtl.circuit "Aliases" {
+// CHECK-LABEL: firrtl.module @Aliases
+firrtl.module @Aliases(in %xa: !firrtl.alias<Foo, uint<4>>, in %sa: !firrtl.alias<Bar, sint<4>>, in %y: !firrtl.uint<4>) {
+  // CHECK: %[[S:.+]] = firrtl.asSInt %xa
+  // CHECK: %[[U:.+]] = firrtl.asUInt %[[S]]
+  // CHECK: %n = firrtl.node %[[U]] : !firrtl.uint<4>
+  %s = firrtl.asSInt %xa : (!firrtl.alias<Foo, uint<4>>) -> !firrtl.sint<4>
+  %u = firrtl.asUInt %s : (!firrtl.sint<4>) -> !firrtl.uint<4>
+  %n = firrtl.node %u : !firrtl.uint<4>
+  // CHECK: %[[U2:.+]] = firrtl.asUInt %xa
+  // CHECK: %n2 = firrtl.node %[[U2]] : !firrtl.uint<4>
+  %u2 = firrtl.asUInt %xa : (!firrtl.alias<Foo, uint<4>>) -> !firrtl.uint<4>
+  %n2 = firrtl.node %u2 : !firrtl.uint<4>
+  // CHECK: %[[C:.+]] = firrtl.cvt %sa
+  // CHECK: %n3 = firrtl.node %[[C]] : !firrtl.sint<4>
+  %c = firrtl.cvt %sa : (!firrtl.alias<Bar, sint<4>>) -> !firrtl.sint<4>
+  %n3 = firrtl.node %c : !firrtl.sint<4>
+  // CHECK: %[[X:.+]] = firrtl.xor %xa, %{{.+}}
+  // CHECK: %n5 = firrtl.node %[[X]] : !firrtl.uint<4>
+  %z = firrtl.constant 0 : !firrtl.uint<4>
+  %x = firrtl.xor %xa, %z : (!firrtl.alias<Foo, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %n5 = firrtl.node %x : !firrtl.uint<4>
+  // CHECK: %[[M:.+]] = firrtl.mux(%{{.+}}, %y, %xa)
+  // CHECK: %n4 = firrtl.node %[[M]] : !firrtl.uint<4>
+  %eq = firrtl.eq %y, %xa : (!firrtl.uint<4>, !firrtl.alias<Foo, uint<4>>) -> !firrtl.uint<1>
+  %m = firrtl.mux(%eq, %y, %xa) : (!firrtl.uint<1>, !firrtl.uint<4>, !firrtl.alias<Foo, uint<4>>) -> !firrtl.uint<4>
+  %n4 = firrtl.node %m : !firrtl.uint<4>
 }
 }

@@ -51,6 +51,10 @@ bool patterns::haveEquivalentTypes(Value lhs, Value rhs) {
   return areAnonymousTypesEquivalent(lhs.getType(), rhs.getType());
 }
 
+bool patterns::haveSameType(Value lhs, Value rhs) {
+  return lhs.getType() == rhs.getType();
+}
+
 bool patterns::haveEqualBitWidths(Value lhs, Value rhs) {
   int32_t width = bitWidth(lhs);
   return width >= 0 && width == bitWidth(rhs);

@@ -213,11 +213,10 @@ OpFoldResult OrPrimOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult XorPrimOp::fold(FoldAdaptor adaptor) {
-  if (isConstantZero(adaptor.getRhs()) &&
-      areAnonymousTypesEquivalent(getLhs().getType(), getType()))
+  // As for the casts, only a value of exactly the result type stands in.
+  if (isConstantZero(adaptor.getRhs()) && getLhs().getType() == getType())
     return getLhs();
-  if (isConstantZero(adaptor.getLhs()) &&
-      areAnonymousTypesEquivalent(getRhs().getType(), getType()))
+  if (isConstantZero(adaptor.getLhs()) && getRhs().getType() == getType())
     return getRhs();
   if (getLhs() == getRhs()) {
     int32_t width = intWidth(getType());
@@ -445,11 +444,13 @@ OpFoldResult XorRPrimOp::fold(FoldAdaptor adaptor) {
 // Casts
 //===----------------------------------------------------------------------===//
 
-/// The fold of asSInt and asUInt: the same bits under the result type.
+/// The fold of asSInt and asUInt: the same bits under the result type. The
+/// input stands in for the result only with exactly its type, alias and
+/// const flag included, which the users were built with.
 static OpFoldResult foldIntCast(Operation *op, Attribute input) {
   Value operand = op->getOperand(0);
   Type type = op->getResult(0).getType();
-  if (areAnonymousTypesEquivalent(operand.getType(), type))
+  if (operand.getType() == type)
     return operand;
   int32_t width = intWidth(type);
   if (width < 0)

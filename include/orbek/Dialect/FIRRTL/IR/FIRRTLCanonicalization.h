@@ -33,6 +33,8 @@ bool isZeroConstant(mlir::Value value);
 bool isOneConstant(mlir::Value value);
 /// The two values have equivalent types (aliases looked through).
 bool haveEquivalentTypes(mlir::Value lhs, mlir::Value rhs);
+/// The two values have exactly the same type.
+bool haveSameType(mlir::Value lhs, mlir::Value rhs);
 /// The two values are of hardware types of the same bit width.
 bool haveEqualBitWidths(mlir::Value lhs, mlir::Value rhs);
 /// The value is a sint or uint.

@@ -33,6 +33,9 @@ def NonConstantOp
 def ZeroConstantOp : FIRRTLConstraint<"isZeroConstant($0)">;
 def OneConstantOp : FIRRTLConstraint<"isOneConstant($0)">;
 def EqualTypes : FIRRTLConstraint<"haveEquivalentTypes($0, $1)">;
+// A value that replaces a root must have the root's exact type: users see
+// aliases and const flags.
+def SameType : FIRRTLConstraint<"haveSameType($0, $1)">;
 def EqualWidths : FIRRTLConstraint<"haveEqualBitWidths($0, $1)">;
 def IntTypes : FIRRTLConstraint<"isIntTyped($0)">;
 def SameIntKinds : FIRRTLConstraint<"haveSameIntKind($0, $1)">;
@@ -183,11 +186,12 @@ defm NotGt : NotOf<GTPrimOp, LEQPrimOp>;
 
 // Only a value of the root's own type may stand in for the round trip.
 def StoUtoS : Pat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
-                  [(EqualTypes $x, $old)]>;
+                  [(SameType $x, $old)]>;
 def UtoStoU : Pat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
-                  [(EqualTypes $x, $old)]>;
+                  [(SameType $x, $old)]>;
 
-def CVTSigned : Pat<(CvtPrimOp $x), (replaceWithValue $x), [(AnySIntType $x)]>;
+def CVTSigned : Pat<(CvtPrimOp:$old $x), (replaceWithValue $x),
+                    [(AnySIntType $x), (SameType $x, $old)]>;
 
 def CVTUnSigned
     : Pat<(CvtPrimOp:$old $x),
@@ -263,13 +267,15 @@ def CatCast : Pat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
 // Muxes
 //===----------------------------------------------------------------------===//
 
-def MuxEQOperands : Pat<(MuxPrimOp (EQPrimOp $a, $b), $a, $b),
+def MuxEQOperands : Pat<(MuxPrimOp:$old (EQPrimOp $a, $b), $a, $b),
                         (replaceWithValue $b),
-                        [(EqualTypes $a, $b), (KnownWidth $a)]>;
+                        [(EqualTypes $a, $b), (KnownWidth $a),
+                         (SameType $b, $old)]>;
 
-def MuxEQOperandsSwapped : Pat<(MuxPrimOp (EQPrimOp $b, $a), $a, $b),
+def MuxEQOperandsSwapped : Pat<(MuxPrimOp:$old (EQPrimOp $b, $a), $a, $b),
                                (replaceWithValue $b),
-                               [(EqualTypes $a, $b), (KnownWidth $a)]>;
+                               [(EqualTypes $a, $b), (KnownWidth $a),
+                                (SameType $b, $old)]>;
 
 def MuxNEQ : Pat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
                  (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x)),
