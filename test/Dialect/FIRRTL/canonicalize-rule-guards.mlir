@@ -70,3 +70,28 @@ firrtl.module @Aliases(in %xa: !firrtl.alias<Foo, uint<4>>, in %sa: !firrtl.alia
   %n4 = firrtl.node %m : !firrtl.uint<4>
 }
 }
+
+// -----
+
+// Rewrites build ops of inferred types, which name no alias: an op declared
+// with an alias result keeps it, as its users need.
+firrtl.circuit "AliasRoots" {
+// CHECK-LABEL: firrtl.module @AliasRoots
+firrtl.module @AliasRoots(in %a: !firrtl.uint<4>, in %b: !firrtl.uint<4>, in %x: !firrtl.uint<4>, in %y: !firrtl.uint<4>, in %s: !firrtl.sint<4>) {
+  // CHECK: %[[M:.+]] = firrtl.mux(%{{.+}}, %x, %y) {{.*}} -> !firrtl.alias<Foo, uint<4>>
+  // CHECK: %n = firrtl.node %[[M]] : !firrtl.alias<Foo, uint<4>>
+  %ne = firrtl.neq %a, %b : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<1>
+  %m = firrtl.mux(%ne, %x, %y) : (!firrtl.uint<1>, !firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.alias<Foo, uint<4>>
+  %n = firrtl.node %m : !firrtl.alias<Foo, uint<4>>
+  // CHECK: %[[S:.+]] = firrtl.add %a, %a {{.*}} -> !firrtl.alias<Bar, uint<5>>
+  %sa = firrtl.add %a, %a : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.alias<Bar, uint<5>>
+  %n2 = firrtl.node %sa : !firrtl.alias<Bar, uint<5>>
+  // CHECK: %[[R:.+]] = firrtl.shr %s, 1 {{.*}} -> !firrtl.alias<Baz, sint<3>>
+  %r = firrtl.shr %s, 1 : (!firrtl.sint<4>) -> !firrtl.alias<Baz, sint<3>>
+  %n3 = firrtl.node %r : !firrtl.alias<Baz, sint<3>>
+  // CHECK: %[[E:.+]] = firrtl.eq %a, %{{.+}} {{.*}} -> !firrtl.alias<Qux, uint<1>>
+  %z = firrtl.constant 0 : !firrtl.uint<4>
+  %e = firrtl.eq %a, %z : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.alias<Qux, uint<1>>
+  %n4 = firrtl.node %e : !firrtl.alias<Qux, uint<1>>
+}
+}

@@ -55,6 +55,11 @@ bool patterns::haveSameType(Value lhs, Value rhs) {
   return lhs.getType() == rhs.getType();
 }
 
+bool patterns::hasNoTypeAlias(Value value) {
+  auto type = dyn_cast<FIRRTLType>(value.getType());
+  return type && !type.containsTypeAlias();
+}
+
 bool patterns::haveEqualBitWidths(Value lhs, Value rhs) {
   int32_t width = bitWidth(lhs);
   return width >= 0 && width == bitWidth(rhs);

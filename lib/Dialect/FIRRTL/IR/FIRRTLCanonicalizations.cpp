@@ -170,7 +170,8 @@ void CvtPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
 //===----------------------------------------------------------------------===//
 
 /// Replaces `op` by bits `hi` down to `lo` of `value`, cast to the sign of
-/// `op`'s result.
+/// `op`'s result. The new ops infer their types, which name no alias, so the
+/// callers leave an op with an alias result alone.
 static void replaceWithBits(Operation *op, Value value, unsigned hi,
                             unsigned lo, PatternRewriter &rewriter) {
   Type type = op->getResult(0).getType();
@@ -189,7 +190,7 @@ static void replaceWithBits(Operation *op, Value value, unsigned hi,
 LogicalResult ShrPrimOp::canonicalize(ShrPrimOp op,
                                       PatternRewriter &rewriter) {
   int32_t width = intWidth(op.getInput().getType());
-  if (width <= 0)
+  if (width <= 0 || !hasNoTypeAlias(op.getResult()))
     return failure();
   uint32_t amount = op.getAmount();
   if (amount >= uint32_t(width)) {
@@ -205,7 +206,8 @@ LogicalResult HeadPrimOp::canonicalize(HeadPrimOp op,
                                        PatternRewriter &rewriter) {
   int32_t width = intWidth(op.getInput().getType());
   uint32_t amount = op.getAmount();
-  if (width <= 0 || amount == 0 || amount > uint32_t(width))
+  if (width <= 0 || amount == 0 || amount > uint32_t(width) ||
+      !hasNoTypeAlias(op.getResult()))
     return failure();
   replaceWithBits(op, op.getInput(), width - 1, width - amount, rewriter);
   return success();
@@ -215,7 +217,8 @@ LogicalResult TailPrimOp::canonicalize(TailPrimOp op,
                                        PatternRewriter &rewriter) {
   int32_t width = intWidth(op.getInput().getType());
   uint32_t amount = op.getAmount();
-  if (width <= 0 || amount >= uint32_t(width))
+  if (width <= 0 || amount >= uint32_t(width) ||
+      !hasNoTypeAlias(op.getResult()))
     return failure();
   replaceWithBits(op, op.getInput(), width - amount - 1, 0, rewriter);
   return success();
@@ -229,7 +232,7 @@ struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
   LogicalResult matchAndRewrite(BitsPrimOp op,
                                 PatternRewriter &rewriter) const override {
     auto cat = op.getInput().getDefiningOp<CatPrimOp>();
-    if (!cat)
+    if (!cat || !hasNoTypeAlias(op.getResult()))
       return failure();
     int32_t size = intWidth(op.getType());
     if (size < 0)
@@ -304,8 +307,13 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
     collect(op.getInputs());
 
     if (leaves.size() == 1) {
+      // The leaf, or its cast, must have the cat's exact type.
       Value leaf = leaves.front();
-      if (!type_isa<UIntType>(leaf.getType()))
+      bool isUInt = type_isa<UIntType>(leaf.getType());
+      if (isUInt ? leaf.getType() != op.getType()
+                 : !hasNoTypeAlias(op.getResult()))
+        return failure();
+      if (!isUInt)
         leaf = AsUIntPrimOp::create(rewriter, leaf.getLoc(), leaf);
       rewriter.replaceOp(op, leaf);
       return success();

@@ -134,8 +134,9 @@ LogicalResult orbek::firrtl::canonicalizePrimOp(
     function_ref<OpFoldResult(ArrayRef<Attribute>)> canonicalize) {
   if (op->getNumResults() != 1)
     return failure();
+  // The ops built here infer their types, which name no alias.
   auto type = dyn_cast<FIRRTLBaseType>(op->getResult(0).getType());
-  if (!type)
+  if (!type || type.containsTypeAlias())
     return failure();
   int32_t width = type.getBitWidthOrSentinel();
   if (width < 0)

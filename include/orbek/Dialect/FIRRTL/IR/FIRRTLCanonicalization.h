@@ -35,6 +35,8 @@ bool isOneConstant(mlir::Value value);
 bool haveEquivalentTypes(mlir::Value lhs, mlir::Value rhs);
 /// The two values have exactly the same type.
 bool haveSameType(mlir::Value lhs, mlir::Value rhs);
+/// The value's type is a FIRRTL type with no type alias anywhere inside it.
+bool hasNoTypeAlias(mlir::Value value);
 /// The two values are of hardware types of the same bit width.
 bool haveEqualBitWidths(mlir::Value lhs, mlir::Value rhs);
 /// The value is a sint or uint.

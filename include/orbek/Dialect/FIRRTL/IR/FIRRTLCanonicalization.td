@@ -54,6 +54,15 @@ def IndexInRange : FIRRTLConstraint<"isIndexInRange($0, $1)">;
 // `hi` of the low bits is right below `lo` of the high bits.
 def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
 
+// Ops built by a rule infer their types, which never name a type alias: a
+// root declared with an alias result is left alone, so that its users keep
+// the type they were built with.
+def NoAliasRoot : FIRRTLConstraint<"hasNoTypeAlias($0)">;
+
+// A rule of this file; its root is bound to `$old`.
+class FIRRTLPat<dag pattern, dag result, list<dag> preds = []>
+    : Pat<pattern, result, !listconcat(preds, [(NoAliasRoot $old)])>;
+
 class FIRRTLCall<string call>
     : NativeCodeCall<"::orbek::firrtl::patterns::" # call>;
 
@@ -72,34 +81,34 @@ def ZeroSelValue : FIRRTLCall<"getZeroSelectorValue($_builder)">;
 // Addition and subtraction
 //===----------------------------------------------------------------------===//
 
-def moveConstAdd : Pat<(AddPrimOp:$old $x, $y),
+def moveConstAdd : FIRRTLPat<(AddPrimOp:$old $x, $y),
                        (MoveNameHint $old, (AddPrimOp $y, $x)),
                        [(AnyConstantOp $x), (NonConstantOp $y)]>;
 
-def AddOfZero : Pat<(AddPrimOp:$old $x, (ConstantOp:$zcst $value)),
+def AddOfZero : FIRRTLPat<(AddPrimOp:$old $x, (ConstantOp:$zcst $value)),
                     (FitToRoot $old, (PadPrimOp $x, (RootWidth $old))),
                     [(KnownWidth $x), (ZeroConstantOp $zcst),
                      (KnownWidth $old)]>;
 
-def AddOfSelf : Pat<(AddPrimOp:$old $x, $x),
+def AddOfSelf : FIRRTLPat<(AddPrimOp:$old $x, $x),
                     (MoveNameHint $old,
                         (ShlPrimOp $x, (NativeCodeCall<"$_builder.getI32IntegerAttr(1)">))),
                     [(KnownWidth $x)]>;
 
-def AddOfPad : Pat<(AddPrimOp:$old (either (PadPrimOp $a, $amt), $b)),
+def AddOfPad : FIRRTLPat<(AddPrimOp:$old (either (PadPrimOp $a, $amt), $b)),
                    (FitToRoot $old,
                        (PadPrimOp (MoveNameHint $old, (AddPrimOp $a, $b)),
                                   (RootWidth $old))),
                    [(KnownWidth $a), (KnownWidth $b), (KnownWidth $old)]>;
 
-def SubOfZero : Pat<(SubPrimOp:$old $x, (ConstantOp:$zcst $value)),
+def SubOfZero : FIRRTLPat<(SubPrimOp:$old $x, (ConstantOp:$zcst $value)),
                     (FitToRoot $old,
                         (MoveNameHint $old, (PadPrimOp $x, (RootWidth $old)))),
                     [(KnownWidth $x), (ZeroConstantOp $zcst),
                      (KnownWidth $old)]>;
 
 def SubFromZeroSigned
-    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
+    : FIRRTLPat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
           (FitToRoot $old,
               (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
                          (RootWidth $old))),
@@ -107,25 +116,25 @@ def SubFromZeroSigned
            (KnownWidth $old)]>;
 
 def SubFromZeroUnsigned
-    : Pat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
+    : FIRRTLPat<(SubPrimOp:$old (ConstantOp:$zcst $value), $x),
           (FitToRoot $old,
               (AsUIntPrimOp (PadPrimOp (MoveNameHint $old, (NegPrimOp $x)),
                                        (RootWidth $old)))),
           [(KnownWidth $x), (ZeroConstantOp $zcst), (AnyUIntType $x),
            (KnownWidth $old)]>;
 
-def SubOfSelf : Pat<(SubPrimOp:$old $x, $x),
+def SubOfSelf : FIRRTLPat<(SubPrimOp:$old $x, $x),
                     (FIRRTLCall<"getZeroOfType($_builder, $_loc, $0)"> $old),
                     [(KnownWidth $x)]>;
 
-def SubOfPadL : Pat<(SubPrimOp:$old (PadPrimOp $a, $amt), $b),
+def SubOfPadL : FIRRTLPat<(SubPrimOp:$old (PadPrimOp $a, $amt), $b),
                     (FitToRoot $old,
                         (MoveNameHint $old,
                             (PadPrimOp (SubPrimOp $a, $b), (RootWidth $old)))),
                     [(KnownWidth $a), (KnownWidth $b), (KnownWidth $old),
                      (SubPadExact $old, $a, $b)]>;
 
-def SubOfPadR : Pat<(SubPrimOp:$old $a, (PadPrimOp $b, $amt)),
+def SubOfPadR : FIRRTLPat<(SubPrimOp:$old $a, (PadPrimOp $b, $amt)),
                     (FitToRoot $old,
                         (MoveNameHint $old,
                             (PadPrimOp (SubPrimOp $a, $b), (RootWidth $old)))),
@@ -137,7 +146,7 @@ def SubOfPadR : Pat<(SubPrimOp:$old $a, (PadPrimOp $b, $amt)),
 //===----------------------------------------------------------------------===//
 
 def DShlOfConstant
-    : Pat<(DShlPrimOp:$old $x, (ConstantOp:$cst $value)),
+    : FIRRTLPat<(DShlPrimOp:$old $x, (ConstantOp:$cst $value)),
           (FitToRoot $old,
               (PadPrimOp (MoveNameHint $old,
                              (ShlPrimOp $x, (ShiftAmount $x, $value))),
@@ -145,7 +154,7 @@ def DShlOfConstant
           [(KnownWidth $x), (KnownWidth $old), (ShiftAmountFits $value)]>;
 
 def DShrOfConstant
-    : Pat<(DShrPrimOp:$old $x, (ConstantOp:$cst $value)),
+    : FIRRTLPat<(DShrPrimOp:$old $x, (ConstantOp:$cst $value)),
           (FitToRoot $old,
               (PadPrimOp (MoveNameHint $old,
                              (ShrPrimOp $x, (ShiftAmount $x, $value))),
@@ -157,7 +166,7 @@ def DShrOfConstant
 //===----------------------------------------------------------------------===//
 
 multiclass ConstLHS<Op root, Op swapped> {
-  def NAME : Pat<(root:$old $lhs, $rhs),
+  def NAME : FIRRTLPat<(root:$old $lhs, $rhs),
                  (MoveNameHint $old, (swapped $rhs, $lhs)),
                  [(AnyConstantOp $lhs), (NonConstantOp $rhs)]>;
 }
@@ -170,11 +179,11 @@ defm GTWithConstLHS : ConstLHS<GTPrimOp, LTPrimOp>;
 // Complements and sign-cast round trips
 //===----------------------------------------------------------------------===//
 
-def NotNot : Pat<(NotPrimOp:$old (NotPrimOp $x)),
+def NotNot : FIRRTLPat<(NotPrimOp:$old (NotPrimOp $x)),
                  (MoveNameHint $old, (AsUIntPrimOp $x)), []>;
 
 multiclass NotOf<Op inner, Op complement> {
-  def NAME : Pat<(NotPrimOp:$old (inner $a, $b)),
+  def NAME : FIRRTLPat<(NotPrimOp:$old (inner $a, $b)),
                  (MoveNameHint $old, (complement $a, $b)), []>;
 }
 defm NotEq : NotOf<EQPrimOp, NEQPrimOp>;
@@ -185,16 +194,16 @@ defm NotGeq : NotOf<GEQPrimOp, LTPrimOp>;
 defm NotGt : NotOf<GTPrimOp, LEQPrimOp>;
 
 // Only a value of the root's own type may stand in for the round trip.
-def StoUtoS : Pat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
+def StoUtoS : FIRRTLPat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
                   [(SameType $x, $old)]>;
-def UtoStoU : Pat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
+def UtoStoU : FIRRTLPat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
                   [(SameType $x, $old)]>;
 
-def CVTSigned : Pat<(CvtPrimOp:$old $x), (replaceWithValue $x),
+def CVTSigned : FIRRTLPat<(CvtPrimOp:$old $x), (replaceWithValue $x),
                     [(AnySIntType $x), (SameType $x, $old)]>;
 
 def CVTUnSigned
-    : Pat<(CvtPrimOp:$old $x),
+    : FIRRTLPat<(CvtPrimOp:$old $x),
           (FitToRoot $old,
               (MoveNameHint $old,
                   (AsSIntPrimOp (PadPrimOp $x, (RootWidth $old))))),
@@ -204,7 +213,7 @@ def CVTUnSigned
 // Bit extraction
 //===----------------------------------------------------------------------===//
 
-def BitsOfBits : Pat<(BitsPrimOp:$old (BitsPrimOp $x, I32Attr:$iHigh,
+def BitsOfBits : FIRRTLPat<(BitsPrimOp:$old (BitsPrimOp $x, I32Attr:$iHigh,
                                                    I32Attr:$iLow),
                                       I32Attr:$oHigh, I32Attr:$oLow),
                      (MoveNameHint $old,
@@ -212,7 +221,7 @@ def BitsOfBits : Pat<(BitsPrimOp:$old (BitsPrimOp $x, I32Attr:$iHigh,
                                      (AddAttrs $iLow, $oLow))),
                      []>;
 
-def BitsOfMux : Pat<(BitsPrimOp:$old (MuxPrimOp $c, $x, $y), I32Attr:$hi,
+def BitsOfMux : FIRRTLPat<(BitsPrimOp:$old (MuxPrimOp $c, $x, $y), I32Attr:$hi,
                                      I32Attr:$lo),
                     (MoveNameHint $old,
                         (MuxPrimOp $c, (BitsPrimOp $x, $hi, $lo),
@@ -220,19 +229,19 @@ def BitsOfMux : Pat<(BitsPrimOp:$old (MuxPrimOp $c, $x, $y), I32Attr:$hi,
                     [(AnyConstantOp $x), (AnyConstantOp $y),
                      (ArmsHoldBits $x, $y, $hi)]>;
 
-def BitsOfAsUInt : Pat<(BitsPrimOp:$old (AsUIntPrimOp $x), I32Attr:$hi,
+def BitsOfAsUInt : FIRRTLPat<(BitsPrimOp:$old (AsUIntPrimOp $x), I32Attr:$hi,
                                         I32Attr:$lo),
                        (MoveNameHint $old, (BitsPrimOp $x, $hi, $lo)),
                        [(KnownWidth $x), (IntTypes $x)]>;
 
-def BitsOfAnd : Pat<(BitsPrimOp:$old (AndPrimOp $x, $y), I32Attr:$hi,
+def BitsOfAnd : FIRRTLPat<(BitsPrimOp:$old (AndPrimOp $x, $y), I32Attr:$hi,
                                      I32Attr:$lo),
                     (MoveNameHint $old,
                         (AndPrimOp (BitsPrimOp $x, $hi, $lo),
                                    (BitsPrimOp $y, $hi, $lo))),
                     [(KnownWidth $x), (EqualTypes $x, $y)]>;
 
-def BitsOfPad : Pat<(BitsPrimOp:$old (PadPrimOp $x, I32Attr:$amt),
+def BitsOfPad : FIRRTLPat<(BitsPrimOp:$old (PadPrimOp $x, I32Attr:$amt),
                                      I32Attr:$oHigh, I32Attr:$oLow),
                     (FitToRoot $old, (AsUIntPrimOp $x)),
                     [(KnownWidth $x), (EqualWidths $old, $x),
@@ -243,14 +252,14 @@ def BitsOfPad : Pat<(BitsPrimOp:$old (PadPrimOp $x, I32Attr:$amt),
 //===----------------------------------------------------------------------===//
 
 def CatBitsBits
-    : Pat<(CatPrimOp:$old (variadic (BitsPrimOp $x, I32Attr:$hi, I32Attr:$mid),
+    : FIRRTLPat<(CatPrimOp:$old (variadic (BitsPrimOp $x, I32Attr:$hi, I32Attr:$mid),
                                     (BitsPrimOp $x, I32Attr:$mid2,
                                                 I32Attr:$lo))),
           (MoveNameHint $old, (BitsPrimOp $x, $hi, $lo)),
           [(AdjacentBits $mid2, $mid)]>;
 
 def CatDoubleConst
-    : Pat<(CatPrimOp:$old (variadic $cst1,
+    : FIRRTLPat<(CatPrimOp:$old (variadic $cst1,
                                     (CatPrimOp (variadic $cst2, $v)))),
           (MoveNameHint $old,
               (CatPrimOp (variadic (CatPrimOp (variadic $cst1,
@@ -258,7 +267,7 @@ def CatDoubleConst
                                    (AsUIntPrimOp $v)))),
           [(KnownWidth $v), (AnyConstantOp $cst1), (AnyConstantOp $cst2)]>;
 
-def CatCast : Pat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
+def CatCast : FIRRTLPat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
                                             (AsUIntPrimOp $y))),
                   (MoveNameHint $old, (CatPrimOp (variadic $x, $y))),
                   [(IntTypes $x), (IntTypes $y), (SameIntKinds $x, $y)]>;
@@ -267,57 +276,57 @@ def CatCast : Pat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
 // Muxes
 //===----------------------------------------------------------------------===//
 
-def MuxEQOperands : Pat<(MuxPrimOp:$old (EQPrimOp $a, $b), $a, $b),
+def MuxEQOperands : FIRRTLPat<(MuxPrimOp:$old (EQPrimOp $a, $b), $a, $b),
                         (replaceWithValue $b),
                         [(EqualTypes $a, $b), (KnownWidth $a),
                          (SameType $b, $old)]>;
 
-def MuxEQOperandsSwapped : Pat<(MuxPrimOp:$old (EQPrimOp $b, $a), $a, $b),
+def MuxEQOperandsSwapped : FIRRTLPat<(MuxPrimOp:$old (EQPrimOp $b, $a), $a, $b),
                                (replaceWithValue $b),
                                [(EqualTypes $a, $b), (KnownWidth $a),
                                 (SameType $b, $old)]>;
 
-def MuxNEQ : Pat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
+def MuxNEQ : FIRRTLPat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
                  (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x)),
                  [(EqualTypes $x, $y), (KnownWidth $x)]>;
 
-def MuxNot : Pat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
+def MuxNot : FIRRTLPat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
                                  (ConstantOp:$ocst $ov)),
                  (MoveNameHint $old, (NotPrimOp $cond)),
                  [(EqualTypes $cond, $zcst), (EqualTypes $cond, $ocst),
                   (ZeroConstantOp $zcst), (OneConstantOp $ocst)]>;
 
-def MuxSameTrue : Pat<(MuxPrimOp:$old $c1, $t, (MuxPrimOp $c2, $t, $f)),
+def MuxSameTrue : FIRRTLPat<(MuxPrimOp:$old $c1, $t, (MuxPrimOp $c2, $t, $f)),
                       (MoveNameHint $old,
                           (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f)),
                       [(EqualTypes $t, $f), (KnownWidth $t)]>;
 
-def MuxSameFalse : Pat<(MuxPrimOp:$old $c1, (MuxPrimOp $c2, $t, $f), $f),
+def MuxSameFalse : FIRRTLPat<(MuxPrimOp:$old $c1, (MuxPrimOp $c2, $t, $f), $f),
                        (MoveNameHint $old,
                            (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f)),
                        [(EqualTypes $t, $f), (KnownWidth $f)]>;
 
 def NarrowMuxLHS
-    : Pat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
+    : FIRRTLPat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
                                  (CatPrimOp:$rhs (variadic $a, $d))),
           (MoveNameHint $old,
               (CatPrimOp (variadic $a, (MuxPrimOp $cond, $b, $d)))),
           [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
 
 def NarrowMuxRHS
-    : Pat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
+    : FIRRTLPat<(MuxPrimOp:$old $cond, (CatPrimOp:$lhs (variadic $a, $b)),
                                  (CatPrimOp:$rhs (variadic $d, $b))),
           (MoveNameHint $old,
               (CatPrimOp (variadic (MuxPrimOp $cond, $a, $d), $b))),
           [(EqualTypes $lhs, $rhs), (KnownWidth $lhs)]>;
 
-def MuxPadSel : Pat<(MuxPrimOp:$old $cond, $x, $y),
+def MuxPadSel : FIRRTLPat<(MuxPrimOp:$old $cond, $x, $y),
                     (MoveNameHint $old, (MuxPrimOp (ConstantOp (ZeroSelValue),
                                                (returnType (ZeroSelType $cond))),
                                    $x, $y)),
                     [(ZeroWidthSel $cond)]>;
 
-def Mux2PadSel : Pat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
+def Mux2PadSel : FIRRTLPat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
                      (MoveNameHint $old,
                          (Mux2CellIntrinsicOp
                              (ConstantOp (ZeroSelValue),
@@ -326,7 +335,7 @@ def Mux2PadSel : Pat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
                      [(ZeroWidthSel $cond)]>;
 
 def Mux4PadSel
-    : Pat<(Mux4CellIntrinsicOp:$old $cond, $v3, $v2, $v1, $v0),
+    : FIRRTLPat<(Mux4CellIntrinsicOp:$old $cond, $v3, $v2, $v1, $v0),
           (MoveNameHint $old,
               (Mux4CellIntrinsicOp
                   (PadPrimOp $cond,
@@ -339,7 +348,7 @@ def Mux4PadSel
 //===----------------------------------------------------------------------===//
 
 def SubaccessOfConstant
-    : Pat<(SubaccessOp:$old $array, (ConstantOp:$cst $value)),
+    : FIRRTLPat<(SubaccessOp:$old $array, (ConstantOp:$cst $value)),
           (FitToRoot $old,
               (MoveNameHint $old, (SubindexOp $array, (ConstIndexAttr $value)))),
           [(IndexInRange $cst, $array)]>;
