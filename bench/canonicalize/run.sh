@@ -4,8 +4,9 @@
 # "fold"), side by side with mlir-opt --canonicalize on an arith function of
 # the same op count and the same kinds of identities; the same on programs
 # where nothing applies (mode "noop"); and orbek-opt alone on a circuit of
-# many modules of declarations and connects (mode "decls"), parsed and
-# printed and then canonicalized.
+# many modules of declarations and connects (mode "decls"). Every input is
+# also run without a pass (parse, verify, print), so that the cost of the
+# pass itself shows as the difference.
 #
 # Usage: bench/canonicalize/run.sh        (N = 200000 and 1000000 ops)
 #   SIZES="20000 100000" bench/canonicalize/run.sh
@@ -17,6 +18,9 @@
 #   REPEAT      runs per measurement; the fastest one counts (default: 3)
 #   MODES       modes to run (default: "fold noop decls")
 #   FLAGS       extra flags for every run (for example --mlir-disable-threading)
+#   IR_SIZE     also count the instructions of single-threaded runs of this
+#               many ops under callgrind (slow; try 20000), a measure that
+#               other load on the machine does not disturb
 #   KEEP        keep the generated files in this directory
 #
 # Per-op figures leave out what a run on an empty input costs (start-up,
@@ -73,7 +77,7 @@ printf 'firrtl.circuit "Bench" {\n  firrtl.module @Bench() {\n  }\n}\n' \
   >"$work/firrtl-empty.mlir"
 printf 'func.func @bench() {\n  return\n}\n' >"$work/arith-empty.mlir"
 
-# Runs: key "<mode>,<tool>,<flags name>" with inputs per size.
+# Runs: key "<mode>,<tool>,<run>" (run: print or canonicalize), per size.
 declare -A secs rss ops
 for mode in "${modes[@]}"; do
   for n in "${sizes[@]}"; do
@@ -107,11 +111,15 @@ for mode in "${modes[@]}"; do
       "$work/firrtl-decls" --canonicalize
     rows+=("decls,orbek,print" "decls,orbek,canonicalize")
   else
-    measure "$mode,orbek,canonicalize" "$orbek_opt" "$work/firrtl-empty.mlir" \
-      "$work/firrtl-$mode" --canonicalize
-    measure "$mode,mlir,canonicalize" "$mlir_opt" "$work/arith-empty.mlir" \
-      "$work/arith-$mode" --canonicalize
-    rows+=("$mode,orbek,canonicalize" "$mode,mlir,canonicalize")
+    for tool in orbek mlir; do
+      [[ $tool == orbek ]] && bin="$orbek_opt" dialect=firrtl ||
+        bin="$mlir_opt" dialect=arith
+      measure "$mode,$tool,print" "$bin" "$work/$dialect-empty.mlir" \
+        "$work/$dialect-$mode"
+      measure "$mode,$tool,canonicalize" "$bin" "$work/$dialect-empty.mlir" \
+        "$work/$dialect-$mode" --canonicalize
+      rows+=("$mode,$tool,print" "$mode,$tool,canonicalize")
+    done
   fi
 done
 
@@ -148,6 +156,21 @@ for mode in "${modes[@]}"; do
   done
 done
 
+# The pass alone: a run with --canonicalize less one that only parses,
+# verifies and prints.
+net_us() { awk -v c="$1" -v p="$2" -v n="$3" 'BEGIN { printf "%.3f", (c - p) * 1e6 / n }'; }
+echo
+echo "--canonicalize net of parsing, verifying and printing (us/op), orbek-opt / mlir-opt:"
+printf '%-6s %9s %8s %8s %8s\n' mode ops orbek mlir ratio
+for mode in "${modes[@]}"; do
+  [[ "$mode" == decls ]] && continue
+  for n in "${sizes[@]}"; do
+    o=$(net_us "${secs[$mode,orbek,canonicalize,$n]}" "${secs[$mode,orbek,print,$n]}" "$n")
+    m=$(net_us "${secs[$mode,mlir,canonicalize,$n]}" "${secs[$mode,mlir,print,$n]}" "$n")
+    printf '%-6s %9d %8s %8s %8s\n' "$mode" "$n" "$o" "$m" "$(ratio "$o" "$m")"
+  done
+done
+
 if ((${#sizes[@]} > 1)); then
   small=${sizes[0]} large=${sizes[-1]}
   echo
@@ -159,5 +182,53 @@ if ((${#sizes[@]} > 1)); then
     grow_m=$(awk -v a="${rss[$key,$large]}" -v b="${rss[$key,$small]}" -v z="$m0" \
                'BEGIN { if (b - z > 0) printf "%.2f", (a - z) / (b - z); else print "n/a" }')
     printf '  %-28s time %sx  memory %sx\n' "$key" "$grow_t" "$grow_m"
+  done
+fi
+
+# Instruction counts: deterministic, so they show small differences that
+# the timings of a loaded machine hide.
+if [[ -n "${IR_SIZE:-}" ]]; then
+  command -v valgrind >/dev/null || { echo "IR_SIZE needs valgrind" >&2; exit 1; }
+  n=$IR_SIZE
+  # count <tool> <input> [flags...]: instructions of one run.
+  count() {
+    local tool="$1" input="$2"
+    shift 2
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tool" \
+      --allow-unregistered-dialect --mlir-disable-threading "$@" "$input" \
+      -o /dev/null 2>&1 | sed -n 's/.*Collected : //p'
+  }
+  declare -A ir
+  for mode in "${modes[@]}"; do
+    [[ "$mode" == decls ]] && continue
+    python3 "$here/gen.py" --dialect firrtl --mode "$mode" -n "$n" \
+      -o "$work/ir-firrtl-$mode.mlir" 2>/dev/null
+    python3 "$here/gen.py" --dialect arith --mode "$mode" -n "$n" \
+      -o "$work/ir-arith-$mode.mlir" 2>/dev/null
+  done
+  for run in print canonicalize; do
+    flag=()
+    [[ $run == canonicalize ]] && flag=(--canonicalize)
+    echo "counting instructions: empty inputs, $run" >&2
+    ir[orbek,empty,$run]=$(count "$orbek_opt" "$work/firrtl-empty.mlir" "${flag[@]}")
+    ir[mlir,empty,$run]=$(count "$mlir_opt" "$work/arith-empty.mlir" "${flag[@]}")
+    for mode in "${modes[@]}"; do
+      [[ "$mode" == decls ]] && continue
+      echo "counting instructions: $mode, $run" >&2
+      ir[orbek,$mode,$run]=$(count "$orbek_opt" "$work/ir-firrtl-$mode.mlir" "${flag[@]}")
+      ir[mlir,$mode,$run]=$(count "$mlir_opt" "$work/ir-arith-$mode.mlir" "${flag[@]}")
+    done
+  done
+  per_op_ir() { awk -v a="$1" -v b="$2" -v n="$n" 'BEGIN { printf "%.0f", (a - b) / n }'; }
+  echo
+  echo "instructions per op at $n ops (single-threaded, net of an empty input):"
+  printf '%-6s %-13s %9s %9s %8s\n' mode run orbek mlir ratio
+  for mode in "${modes[@]}"; do
+    [[ "$mode" == decls ]] && continue
+    for run in print canonicalize; do
+      o=$(per_op_ir "${ir[orbek,$mode,$run]}" "${ir[orbek,empty,$run]}")
+      m=$(per_op_ir "${ir[mlir,$mode,$run]}" "${ir[mlir,empty,$run]}")
+      printf '%-6s %-13s %9s %9s %8s\n' "$mode" "$run" "$o" "$m" "$(ratio "$o" "$m")"
+    done
   done
 fi
