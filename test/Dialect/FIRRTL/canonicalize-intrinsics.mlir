@@ -7,7 +7,7 @@
 
 firrtl.circuit "Sizes" {
 // CHECK-LABEL: firrtl.module @Sizes
-firrtl.module @Sizes(in %u8: !firrtl.uint<8>, in %v: !firrtl.vector<sint<4>, 3>, in %f: !firrtl.bundle<a: uint<2>, b flip: uint<3>>, in %an: !firrtl.analog<4>, in %uu: !firrtl.uint, in %e: !firrtl.enum<a: uint<3>, b: uint<5>>) {
+firrtl.module @Sizes(in %u8: !firrtl.uint<8>, in %v: !firrtl.vector<sint<4>, 3>, in %f: !firrtl.bundle<a: uint<2>, b flip: uint<3>>, in %an: !firrtl.analog<4>, in %uu: !firrtl.uint, in %e: !firrtl.enum<a: uint<3>, b: uint<5>>, in %big: !firrtl.vector<uint<65536>, 65536>) {
   // CHECK-DAG: %[[C8:.+]] = firrtl.constant 8 : !firrtl.uint<32>
   // CHECK-DAG: %[[C12:.+]] = firrtl.constant 12 : !firrtl.uint<32>
   // CHECK-DAG: %[[C6:.+]] = firrtl.constant 6 : !firrtl.uint<32>
@@ -22,8 +22,12 @@ firrtl.module @Sizes(in %u8: !firrtl.uint<8>, in %v: !firrtl.vector<sint<4>, 3>,
   %sf = firrtl.int.sizeof %f : (!firrtl.bundle<a: uint<2>, b flip: uint<3>>) -> !firrtl.uint<32>
   %sa = firrtl.int.sizeof %an : (!firrtl.analog<4>) -> !firrtl.uint<32>
   %su = firrtl.int.sizeof %uu : (!firrtl.uint) -> !firrtl.uint<32>
-  // CHECK: "test.use"(%[[C8]], %[[C12]], %[[C6]], %[[SF]], %[[SA]], %[[SU]])
-  "test.use"(%s8, %sv, %se, %sf, %sa, %su) : (!firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>) -> ()
+  // 2^32 bits do not fit the uint<32> result: no size rather than a wrong
+  // one.
+  // CHECK-DAG: %[[SB:.+]] = firrtl.int.sizeof %big
+  %sb = firrtl.int.sizeof %big : (!firrtl.vector<uint<65536>, 65536>) -> !firrtl.uint<32>
+  // CHECK: "test.use"(%[[C8]], %[[C12]], %[[C6]], %[[SF]], %[[SA]], %[[SU]], %[[SB]])
+  "test.use"(%s8, %sv, %se, %sf, %sa, %su, %sb) : (!firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>, !firrtl.uint<32>) -> ()
 }
 
 // CHECK-LABEL: firrtl.module @IsX
