@@ -510,26 +510,6 @@ void SubaccessOp::getCanonicalizationPatterns(RewritePatternSet &results,
   results.add<SubaccessOfConstant>(context);
 }
 
-MatchingConnectOp orbek::firrtl::getSingleConnectUserOf(Value value) {
-  if (!value)
-    return {};
-  Block *block = value.getParentBlock();
-  MatchingConnectOp found;
-  for (Operation *user : value.getUsers()) {
-    // A part of the value may be driven elsewhere.
-    if (isa<SubindexOp, SubfieldOp, SubaccessOp, AttachOp>(user))
-      return {};
-    auto connect = dyn_cast<FConnectLike>(user);
-    if (!connect || user->getNumOperands() < 2 || connect.getDest() != value)
-      continue;
-    auto matching = dyn_cast<MatchingConnectOp>(user);
-    if (!matching || found || user->getBlock() != block)
-      return {};
-    found = matching;
-  }
-  return found;
-}
-
 LogicalResult MultibitMuxOp::canonicalize(MultibitMuxOp op,
                                           PatternRewriter &rewriter) {
   auto inputs = op.getInputs();

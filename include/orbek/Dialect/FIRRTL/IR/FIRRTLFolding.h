@@ -87,13 +87,6 @@ void replaceOpAndCopyName(mlir::PatternRewriter &rewriter, mlir::Operation *op,
 /// Whether `op` is a namable op whose name may be dropped.
 bool hasDroppableName(mlir::Operation *op);
 
-class MatchingConnectOp;
-
-/// The one `firrtl.matchingconnect` in `value`'s own block that drives
-/// `value`, when no other connect drives it and no subfield, subindex,
-/// subaccess or attach uses it; null otherwise.
-MatchingConnectOp getSingleConnectUserOf(mlir::Value value);
-
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLFOLDING_H
