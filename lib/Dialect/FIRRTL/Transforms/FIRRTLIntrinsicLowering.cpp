@@ -147,6 +147,8 @@ struct IntrinsicOpConversion : public OpConversionPattern<GenericIntrinsicOp> {
 
 FailureOr<size_t> IntrinsicLowerings::lower(FModuleOp module,
                                             bool allowUnknown) {
+  if (!module)
+    return failure();
   ConversionTarget target(*context);
   target.markUnknownOpDynamicallyLegal([](Operation *) { return true; });
   if (allowUnknown)
