@@ -14,6 +14,18 @@ using namespace mlir;
 using namespace orbek::firrtl;
 
 namespace {
+/// "test.forward": replaces the op's result by its first input, whatever its
+/// type, so that tests can reach the wire bridge of changed result types.
+struct TestForwardConverter : public IntrinsicConverter {
+  bool check(GenericIntrinsic gi) override {
+    return gi.hasNInputs(1) || gi.hasOutput();
+  }
+  void convert(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
+               PatternRewriter &rewriter) override {
+    rewriter.replaceOp(gi.getOp(), adaptor.getOperands()[0]);
+  }
+};
+
 struct TestIntrinsicLoweringPass
     : public PassWrapper<TestIntrinsicLoweringPass, OperationPass<>> {
   MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(TestIntrinsicLoweringPass)
@@ -33,6 +45,7 @@ struct TestIntrinsicLoweringPass
   void runOnOperation() override {
     MLIRContext *context = &getContext();
     IntrinsicLowerings lowering(context);
+    lowering.addConverter<TestForwardConverter>("test.forward");
     IntrinsicLoweringInterfaceCollection(context).populateIntrinsicLowerings(
         lowering);
     SmallVector<FModuleOp> modules;
@@ -40,7 +53,10 @@ struct TestIntrinsicLoweringPass
     for (FModuleOp module : modules) {
       FailureOr<size_t> count = lowering.lower(module, allowUnknown);
       if (failed(count)) {
-        signalPassFailure();
+        if (keepGoing)
+          module.emitRemark("lowering failed");
+        else
+          signalPassFailure();
         continue;
       }
       if (reportCount)
@@ -54,6 +70,11 @@ struct TestIntrinsicLoweringPass
   Option<bool> reportCount{
       *this, "report-count",
       llvm::cl::desc("Remark on each module how many intrinsics it converted"),
+      llvm::cl::init(false)};
+  Option<bool> keepGoing{
+      *this, "keep-going",
+      llvm::cl::desc("Remark on a failed module instead of failing the pass, "
+                     "so that the module is printed as the lowering left it"),
       llvm::cl::init(false)};
 };
 } // namespace

@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/Transforms/FIRRTLIntrinsicLowering.h"
+#include "orbek/Dialect/FIRRTL/Utils/FIRRTLConnectEmission.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Transforms/DialectConversion.h"
 #include "llvm/Support/ErrorHandling.h"
@@ -107,7 +108,7 @@ static Value bridgeThroughWire(OpBuilder &builder, Type type,
   auto wire = WireOp::create(builder, loc, type, "",
                              NameKindEnum::DroppableName,
                              ArrayRef<Attribute>{}, StringAttr(), false);
-  ConnectOp::create(builder, loc, wire.getResult(), inputs.front());
+  emitConnect(builder, loc, wire.getResult(), inputs.front());
   return wire.getResult();
 }
 
