@@ -20,14 +20,17 @@ using namespace orbek::firrtl::patterns;
 //===----------------------------------------------------------------------===//
 
 /// A resolve of the read-write probe result of a forceable declaration reads
-/// the declaration's data, when that is exactly the resolve's type.
-static LogicalResult canonicalizeRefResolveOfForceable(RefResolveOp op,
-                                                       PatternRewriter &rewriter) {
+/// the declaration's data, when that is exactly the resolve's type. The
+/// resolve is left for dead-code removal; one without uses has nothing to
+/// rewrite, so the pattern does not claim a change.
+static LogicalResult
+canonicalizeRefResolveOfForceable(RefResolveOp op, PatternRewriter &rewriter) {
   Value ref = op.getRef();
+  if (op.getResult().use_empty())
+    return failure();
   auto forceable = ref.getDefiningOp<Forceable>();
-  if (!forceable || !forceable.isForceable() ||
-      forceable.getDataRef() != ref || !forceable.getData() ||
-      forceable.getDataType() != op.getType())
+  if (!forceable || !forceable.isForceable() || forceable.getDataRef() != ref ||
+      !forceable.getData() || forceable.getDataType() != op.getType())
     return failure();
   rewriter.replaceAllUsesWith(op.getResult(), forceable.getData());
   return success();
