@@ -126,6 +126,30 @@ firrtl.circuit "Top" {
   EXPECT_EQ(data->path, (SmallVector<int64_t, 4>{3}));
 }
 
+TEST_F(FieldSourceTest, InstanceChoicePortsAreRoots) {
+  parse(R"mlir(
+firrtl.circuit "Top" {
+  firrtl.option @O {
+    firrtl.option_case @X
+  }
+  firrtl.module private @A(in %a: !firrtl.uint<1>, out %b: !firrtl.uint<1>) {}
+  firrtl.module @Top() {
+    %c_a, %c_b = firrtl.instance_choice c @A alternatives @O { @X -> @A } (in a: !firrtl.uint<1>, out b: !firrtl.uint<1>)
+  }
+}
+)mlir");
+  FModuleOp module;
+  top->walk([&](FModuleOp op) {
+    if (op.getName() == "Top")
+      module = op;
+  });
+  FieldSource fs(module);
+  Operation *choice = &module.getBodyBlock()->front();
+  ASSERT_TRUE(isa<InstanceChoiceOp>(choice));
+  EXPECT_EQ(node(fs, choice->getResult(0)), "self [] sink");
+  EXPECT_EQ(node(fs, choice->getResult(1)), "self [] source");
+}
+
 TEST_F(FieldSourceTest, AccessOfAValueWithoutNodeIsSkipped) {
   // The payload of a match case is a block argument of another block than
   // the ports': accesses of it get no node instead of reading a missing one.
