@@ -310,8 +310,9 @@ TEST_F(ConnectEmissionTest, DecisionTree) {
     builder.setInsertionPointToEnd(block);
     emitConnect(builder, module.getArgument(1), src);
     EXPECT_EQ(body(module), c.expected);
-    if (c.verifies)
+    if (c.verifies) {
       EXPECT_TRUE(succeeded(verify(*top)));
+    }
   }
 }
 
@@ -333,6 +334,23 @@ TEST_F(ConnectEmissionTest, OpBuilderFormKeepsInsertionPointAfterTheOps) {
   OpBuilder detached(&context);
   emitConnect(detached, loc, module.getArgument(1), module.getArgument(0));
   EXPECT_EQ(detached.getInsertionBlock(), nullptr);
+}
+
+TEST_F(ConnectEmissionTest, NullValueIsReported) {
+  FModuleOp module = parseModule("!firrtl.uint<1>", "!firrtl.uint<1>");
+  ASSERT_TRUE(module);
+  ImplicitLocOpBuilder builder(UnknownLoc::get(&context), &context);
+  builder.setInsertionPointToEnd(module.getBodyBlock());
+  std::string messages;
+  {
+    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+      messages += diag.str();
+      return success();
+    });
+    emitConnect(builder, module.getArgument(1), Value());
+  }
+  EXPECT_EQ(messages, "cannot connect a null value");
+  EXPECT_TRUE(module.getBodyBlock()->empty());
 }
 
 TEST_F(ConnectEmissionTest, TieOffCacheMakesOneValuePerType) {

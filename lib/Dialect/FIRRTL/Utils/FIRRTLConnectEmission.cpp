@@ -173,6 +173,10 @@ static void emitGroundConnect(ImplicitLocOpBuilder &builder, Value dest,
 
 void orbek::firrtl::emitConnect(ImplicitLocOpBuilder &builder, Value dest,
                                 Value src) {
+  if (!dest || !src) {
+    emitError(builder.getLoc(), "cannot connect a null value");
+    return;
+  }
   auto destType = dyn_cast<FIRRTLBaseType>(dest.getType());
   if (!destType) {
     emitNonBaseConnect(builder, dest, src);
