@@ -336,6 +336,27 @@ TEST_F(ConnectEmissionTest, OpBuilderFormKeepsInsertionPointAfterTheOps) {
   EXPECT_EQ(detached.getInsertionBlock(), nullptr);
 }
 
+TEST_F(ConnectEmissionTest, OpBuilderFormTellsTheBuildersListener) {
+  // A rewriter must see every op emitted through it, or a conversion that
+  // rolls back would leave them behind.
+  struct Recorder : OpBuilder::Listener {
+    void notifyOperationInserted(Operation *op,
+                                 OpBuilder::InsertPoint) override {
+      names.push_back(op->getName().getStringRef().str());
+    }
+    std::vector<std::string> names;
+  } recorder;
+  FModuleOp module = parseModule("!firrtl.sint<4>", "!firrtl.uint<8>");
+  ASSERT_TRUE(module);
+  OpBuilder builder(&context, &recorder);
+  builder.setInsertionPointToEnd(module.getBodyBlock());
+  emitConnect(builder, builder.getUnknownLoc(), module.getArgument(1),
+              module.getArgument(0));
+  std::vector<std::string> expected = {"firrtl.tail", "firrtl.asSInt",
+                                       "firrtl.matchingconnect"};
+  EXPECT_EQ(recorder.names, expected);
+}
+
 TEST_F(ConnectEmissionTest, NullValueIsReported) {
   FModuleOp module = parseModule("!firrtl.uint<1>", "!firrtl.uint<1>");
   ASSERT_TRUE(module);

@@ -6,21 +6,50 @@ using namespace mlir;
 using namespace orbek;
 using namespace orbek::firrtl;
 
-/// Connects two open aggregates or two bundles element by element: `getField`
-/// makes the access of element `i` of a value, `isFlipped` says whether the
-/// destination's element `i` runs the other way.
-template <typename GetField, typename IsFlipped>
-static void emitElementwise(ImplicitLocOpBuilder &builder, Value dest,
-                            Value src, size_t numElements, GetField getField,
-                            IsFlipped isFlipped) {
-  for (size_t i = 0; i < numElements; ++i) {
-    Value destField = getField(dest, i);
-    Value srcField = getField(src, i);
-    if (isFlipped(i))
+/// Whether element `i` of the destination aggregate runs the other way.
+static bool isFlippedElement(BundleType type, size_t i) {
+  return type.getElement(i).isFlip;
+}
+static bool isFlippedElement(OpenBundleType type, size_t i) {
+  return type.getElement(i).isFlip;
+}
+static bool isFlippedElement(FVectorType, size_t) { return false; }
+static bool isFlippedElement(OpenVectorType, size_t) { return false; }
+
+/// Connects two aggregates of one kind element by element through the
+/// access op `AccessOp`; aggregates of different sizes get a plain connect,
+/// which its verifier judges.
+template <typename AccessOp, typename AggregateType>
+static void emitAggregateConnect(ImplicitLocOpBuilder &builder, Value dest,
+                                 AggregateType destType, Value src,
+                                 AggregateType srcType) {
+  if (destType.getNumElements() != srcType.getNumElements()) {
+    ConnectOp::create(builder, dest, src);
+    return;
+  }
+  for (size_t i = 0, e = destType.getNumElements(); i < e; ++i) {
+    Value destField =
+        AccessOp::create(builder, dest, builder.getI32IntegerAttr(i));
+    Value srcField =
+        AccessOp::create(builder, src, builder.getI32IntegerAttr(i));
+    if (isFlippedElement(destType, i))
       emitConnect(builder, srcField, destField);
     else
       emitConnect(builder, destField, srcField);
   }
+}
+
+/// Connects `dest` and `src` element by element when both are aggregates of
+/// type `AggregateType`; returns false, emitting nothing, otherwise.
+template <typename AccessOp, typename AggregateType>
+static bool tryAggregateConnect(ImplicitLocOpBuilder &builder, Value dest,
+                                Value src) {
+  auto destType = type_dyn_cast<AggregateType>(dest.getType());
+  auto srcType = type_dyn_cast<AggregateType>(src.getType());
+  if (!destType || !srcType)
+    return false;
+  emitAggregateConnect<AccessOp>(builder, dest, destType, src, srcType);
+  return true;
 }
 
 /// Connects a destination that is not a hardware value: a probe, property,
@@ -45,39 +74,9 @@ static void emitNonBaseConnect(ImplicitLocOpBuilder &builder, Value dest,
     return;
   }
 
-  auto destBundle = dyn_cast<OpenBundleType>(destType);
-  auto srcBundle = dyn_cast<OpenBundleType>(srcType);
-  if (destBundle && srcBundle) {
-    if (destBundle.getNumElements() != srcBundle.getNumElements()) {
-      ConnectOp::create(builder, dest, src);
-      return;
-    }
-    emitElementwise(
-        builder, dest, src, destBundle.getNumElements(),
-        [&](Value value, size_t i) -> Value {
-          return OpenSubfieldOp::create(builder, value,
-                                        builder.getI32IntegerAttr(i));
-        },
-        [&](size_t i) { return destBundle.getElement(i).isFlip; });
+  if (tryAggregateConnect<OpenSubfieldOp, OpenBundleType>(builder, dest, src) ||
+      tryAggregateConnect<OpenSubindexOp, OpenVectorType>(builder, dest, src))
     return;
-  }
-
-  auto destVector = dyn_cast<OpenVectorType>(destType);
-  auto srcVector = dyn_cast<OpenVectorType>(srcType);
-  if (destVector && srcVector) {
-    if (destVector.getNumElements() != srcVector.getNumElements()) {
-      ConnectOp::create(builder, dest, src);
-      return;
-    }
-    emitElementwise(
-        builder, dest, src, destVector.getNumElements(),
-        [&](Value value, size_t i) -> Value {
-          return OpenSubindexOp::create(builder, value,
-                                        builder.getI32IntegerAttr(i));
-        },
-        [](size_t) { return false; });
-    return;
-  }
 
   ConnectOp::create(builder, dest, src);
 }
@@ -202,48 +201,17 @@ void orbek::firrtl::emitConnect(ImplicitLocOpBuilder &builder, Value dest,
     return;
   }
 
-  auto destBundle = type_dyn_cast<BundleType>(destType);
-  auto srcBundle = type_dyn_cast<BundleType>(srcType);
-  if (destBundle && srcBundle) {
-    if (destBundle.getNumElements() != srcBundle.getNumElements()) {
-      ConnectOp::create(builder, dest, src);
-      return;
-    }
-    emitElementwise(
-        builder, dest, src, destBundle.getNumElements(),
-        [&](Value value, size_t i) -> Value {
-          return SubfieldOp::create(builder, value,
-                                    builder.getI32IntegerAttr(i));
-        },
-        [&](size_t i) { return destBundle.getElement(i).isFlip; });
+  if (tryAggregateConnect<SubfieldOp, BundleType>(builder, dest, src) ||
+      tryAggregateConnect<SubindexOp, FVectorType>(builder, dest, src))
     return;
-  }
-
-  auto destVector = type_dyn_cast<FVectorType>(destType);
-  auto srcVector = type_dyn_cast<FVectorType>(srcType);
-  if (destVector && srcVector) {
-    if (destVector.getNumElements() != srcVector.getNumElements()) {
-      ConnectOp::create(builder, dest, src);
-      return;
-    }
-    emitElementwise(
-        builder, dest, src, destVector.getNumElements(),
-        [&](Value value, size_t i) -> Value {
-          return SubindexOp::create(builder, value,
-                                    builder.getI32IntegerAttr(i));
-        },
-        [](size_t) { return false; });
-    return;
-  }
 
   emitGroundConnect(builder, dest, destType, src, srcType);
 }
 
 void orbek::firrtl::emitConnect(OpBuilder &builder, Location loc, Value dest,
                                 Value src) {
-  ImplicitLocOpBuilder locBuilder(loc, builder.getContext());
-  if (Block *block = builder.getInsertionBlock())
-    locBuilder.setInsertionPoint(block, builder.getInsertionPoint());
+  // A copy of `builder` keeps its listener, so a rewriter sees every op.
+  ImplicitLocOpBuilder locBuilder(loc, builder);
   emitConnect(locBuilder, dest, src);
   if (Block *block = locBuilder.getInsertionBlock())
     builder.setInsertionPoint(block, locBuilder.getInsertionPoint());
