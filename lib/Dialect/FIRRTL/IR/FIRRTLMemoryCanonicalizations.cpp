@@ -450,11 +450,24 @@ struct FoldUnusedPorts : public MemPattern<FoldUnusedPorts> {
     if (hasDontTouch(mem.getOperation()))
       return failure();
     SmallVector<bool> dead;
+    for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i)
+      dead.push_back(isDeadPort(mem, i));
+    // A debug port cannot be a memory's only kind of port: when it would be,
+    // the first dead port stays.
+    bool keepsAccess = false, keepsDebug = false;
+    for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
+      if (dead[i])
+        continue;
+      (mem.getPortKind(i) == MemOp::Debug ? keepsDebug : keepsAccess) = true;
+    }
+    if (keepsDebug && !keepsAccess)
+      if (auto *first = llvm::find(dead, true); first != dead.end())
+        *first = false;
+
     SmallVector<unsigned> live;
     SmallVector<Type> liveTypes;
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
-      dead.push_back(isDeadPort(mem, i));
-      if (!dead.back()) {
+      if (!dead[i]) {
         live.push_back(i);
         liveTypes.push_back(mem.getResult(i).getType());
       }
