@@ -213,12 +213,12 @@ static MemOp createRebuiltMemory(PatternRewriter &rewriter, MemOp mem,
                               ? portAnnotations[port]
                               : rewriter.getArrayAttr({}));
   }
-  return MemOp::create(rewriter, mem.getLoc(), types, mem.getReadLatency(),
-                       mem.getWriteLatency(), mem.getDepth(), mem.getRuw(),
-                       rewriter.getArrayAttr(names), mem.getName(),
-                       mem.getNameKind(), mem.getAnnotationsAttr(),
-                       rewriter.getArrayAttr(annotations), mem.getInnerSymAttr(),
-                       mem.getInitAttr(), mem.getPrefixAttr());
+  return MemOp::create(
+      rewriter, mem.getLoc(), types, mem.getReadLatency(),
+      mem.getWriteLatency(), mem.getDepth(), mem.getRuw(),
+      rewriter.getArrayAttr(names), mem.getName(), mem.getNameKind(),
+      mem.getAnnotationsAttr(), rewriter.getArrayAttr(annotations),
+      mem.getInnerSymAttr(), mem.getInitAttr(), mem.getPrefixAttr());
 }
 
 /// The data type of a memory whose data a rewrite takes apart bit by bit:
@@ -242,7 +242,6 @@ static FIRRTLBaseType getBitwiseDataType(MemOp mem, int64_t &width) {
 
 namespace {
 /// The base of the memory patterns: benefit 1, named after the class.
-template <typename Derived>
 struct MemPattern : public OpRewritePattern<MemOp> {
   MemPattern(MLIRContext *context, StringRef name)
       : OpRewritePattern<MemOp>(context, /*benefit=*/1) {
@@ -256,7 +255,7 @@ struct MemPattern : public OpRewritePattern<MemOp> {
 
 /// A memory of zero-width data holds nothing: each access becomes a wire,
 /// and the data fields read a zero-width zero.
-struct FoldZeroWidthMemory : public MemPattern<FoldZeroWidthMemory> {
+struct FoldZeroWidthMemory : public MemPattern {
   FoldZeroWidthMemory(MLIRContext *context)
       : MemPattern(context, "FoldZeroWidthMemory") {}
 
@@ -279,7 +278,8 @@ struct FoldZeroWidthMemory : public MemPattern<FoldZeroWidthMemory> {
         auto access = cast<SubfieldOp>(op);
         StringRef field = bundle.getElementName(access.getFieldIndex());
         StringAttr name = getNameAttr(access);
-        auto wire = createFreshWire(rewriter, access.getLoc(), access.getType());
+        auto wire =
+            createFreshWire(rewriter, access.getLoc(), access.getType());
         rewriter.replaceOp(access, wire);
         updateName(rewriter, wire, name);
         if (field.size() >= 4 && field.ends_with("data")) {
@@ -302,8 +302,7 @@ struct FoldZeroWidthMemory : public MemPattern<FoldZeroWidthMemory> {
 
 /// A memory that nobody writes reads undefined values (unless it is
 /// initialised); one that nobody reads is never observed. Either goes.
-struct FoldReadOrWriteOnlyMemory
-    : public MemPattern<FoldReadOrWriteOnlyMemory> {
+struct FoldReadOrWriteOnlyMemory : public MemPattern {
   FoldReadOrWriteOnlyMemory(MLIRContext *context)
       : MemPattern(context, "FoldReadOrWriteOnlyMemory") {}
 
@@ -348,7 +347,7 @@ struct FoldReadOrWriteOnlyMemory
 /// A read-write port whose read data nobody reads becomes a write port. It
 /// wrote only in write mode, so the new port's enable is the old enable and
 /// the write mode together.
-struct FoldReadWritePorts : public MemPattern<FoldReadWritePorts> {
+struct FoldReadWritePorts : public MemPattern {
   FoldReadWritePorts(MLIRContext *context)
       : MemPattern(context, "FoldReadWritePorts") {}
 
@@ -428,7 +427,7 @@ struct FoldReadWritePorts : public MemPattern<FoldReadWritePorts> {
 
 /// Drops the ports that never act: those enabled by a constant zero, and
 /// read ports whose data nobody reads.
-struct FoldUnusedPorts : public MemPattern<FoldUnusedPorts> {
+struct FoldUnusedPorts : public MemPattern {
   FoldUnusedPorts(MLIRContext *context)
       : MemPattern(context, "FoldUnusedPorts") {}
 
@@ -483,8 +482,7 @@ struct FoldUnusedPorts : public MemPattern<FoldUnusedPorts> {
       if (dead[i])
         erasePort(rewriter, mem.getResult(i));
       else
-        rewriter.replaceAllUsesWith(mem.getResult(i),
-                                    newMem.getResult(next++));
+        rewriter.replaceAllUsesWith(mem.getResult(i), newMem.getResult(next++));
     }
     rewriter.eraseOp(mem);
     return success();
@@ -497,7 +495,7 @@ struct FoldUnusedPorts : public MemPattern<FoldUnusedPorts> {
 
 /// A memory whose readers only extract some bit ranges of the data keeps
 /// just those bits, packed in their order of significance.
-struct FoldUnusedBits : public MemPattern<FoldUnusedBits> {
+struct FoldUnusedBits : public MemPattern {
   FoldUnusedBits(MLIRContext *context)
       : MemPattern(context, "FoldUnusedBits") {}
 
@@ -516,8 +514,7 @@ struct FoldUnusedBits : public MemPattern<FoldUnusedBits> {
     // A masked write stores pieces that narrowing would cut across; a read
     // latency keeps reads behind a register; an initialised memory holds
     // contents of the full width.
-    if (mem.getMaskBits() > 1 || mem.getReadLatency() != 0 ||
-        mem.getInitAttr())
+    if (mem.getMaskBits() > 1 || mem.getReadLatency() != 0 || mem.getInitAttr())
       return failure();
 
     SmallVector<BitsPrimOp> reads;
@@ -527,9 +524,9 @@ struct FoldUnusedBits : public MemPattern<FoldUnusedBits> {
       for (SubfieldOp access : getAccesses(port, field)) {
         MatchingConnectOp driver = getSingleConnectUserOf(access.getResult());
         // The access changes type: its driver must be its only user.
-        if (!driver ||
-            !llvm::all_of(access->getUsers(),
-                          [&](Operation *user) { return user == driver; }))
+        if (!driver || !llvm::all_of(access->getUsers(), [&](Operation *user) {
+              return user == driver;
+            }))
           return false;
         writes.push_back(driver);
       }
@@ -573,7 +570,8 @@ struct FoldUnusedBits : public MemPattern<FoldUnusedBits> {
       return failure();
 
     // The maximal runs of used bits, in increasing order.
-    llvm::sort(used, [](const Range &a, const Range &b) { return a.lo < b.lo; });
+    llvm::sort(used,
+               [](const Range &a, const Range &b) { return a.lo < b.lo; });
     SmallVector<Range> ranges;
     for (const Range &range : used) {
       if (!ranges.empty() && range.lo <= ranges.back().hi + 1)
@@ -670,7 +668,7 @@ struct FoldUnusedBits : public MemPattern<FoldUnusedBits> {
 /// A memory of depth one is a register: reads see it, and its next value
 /// arbitrates the write ports in port order, later ports first, after each
 /// write port's signals pass through the write latency's extra stages.
-struct FoldRegMems : public MemPattern<FoldRegMems> {
+struct FoldRegMems : public MemPattern {
   FoldRegMems(MLIRContext *context) : MemPattern(context, "FoldRegMems") {}
 
   /// One write, with the values that drive its fields.
@@ -795,9 +793,9 @@ struct FoldRegMems : public MemPattern<FoldRegMems> {
     unsigned stages = mem.getWriteLatency() - 1;
     auto pipeline = [&](Value value, const Twine &stage) {
       for (unsigned j = 0; j != stages; ++j) {
-        auto reg = RegOp::create(
-            rewriter, loc, value.getType(), clock,
-            (mem.getName() + "_" + stage + "_" + Twine(j)).str());
+        auto reg =
+            RegOp::create(rewriter, loc, value.getType(), clock,
+                          (mem.getName() + "_" + stage + "_" + Twine(j)).str());
         MatchingConnectOp::create(rewriter, value.getLoc(), reg.getResult(),
                                   value);
         value = reg.getResult();
@@ -808,17 +806,17 @@ struct FoldRegMems : public MemPattern<FoldRegMems> {
     // Stage the writes, and let reads see the register.
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
       Value port = mem.getResult(i);
-      StringRef name = mem.getPortNameAttr(i).getValue();
-      auto write = llvm::find_if(writes, [&](const Write &w) {
-        return w.port == i;
-      });
+      StringAttr portName = mem.getPortNameAttr(i);
+      StringRef name = portName ? portName.getValue() : StringRef();
+      auto write =
+          llvm::find_if(writes, [&](const Write &w) { return w.port == i; });
       if (write == writes.end()) {
         for (SubfieldOp access : getAccesses(port, "data"))
           rewriter.replaceOp(access, readWire);
         continue;
       }
-      write->data = pipeline(write->data, name + "_" +
-                                              (write->wmode ? "wdata" : "data"));
+      write->data =
+          pipeline(write->data, name + "_" + (write->wmode ? "wdata" : "data"));
       if (!write->wmode) {
         write->enable = pipeline(write->enable, name + "_en");
         write->mask = pipeline(write->mask, name + "_mask");
@@ -827,8 +825,8 @@ struct FoldRegMems : public MemPattern<FoldRegMems> {
       for (SubfieldOp access : getAccesses(port, "rdata"))
         rewriter.replaceOp(access, readWire);
       write->mask = pipeline(write->mask, name + "_wmask");
-      Value enable =
-          AndPrimOp::create(rewriter, port.getLoc(), write->enable, write->wmode);
+      Value enable = AndPrimOp::create(rewriter, port.getLoc(), write->enable,
+                                       write->wmode);
       write->enable = pipeline(enable, name + "_wen");
     }
 
@@ -873,6 +871,6 @@ struct FoldRegMems : public MemPattern<FoldRegMems> {
 void MemOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                         MLIRContext *context) {
   results.add<FoldZeroWidthMemory, FoldReadOrWriteOnlyMemory,
-              FoldReadWritePorts, FoldUnusedPorts, FoldUnusedBits,
-              FoldRegMems>(context);
+              FoldReadWritePorts, FoldUnusedPorts, FoldUnusedBits, FoldRegMems>(
+      context);
 }
