@@ -1,6 +1,7 @@
 //===- FIRRTLCanonicalization.cpp - Rewrite rule helpers ------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -154,7 +155,50 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
 
 // Helpers of the declaration rules.
 
-// (none yet)
+void patterns::addDeclarativeRules(RewritePatternSet &results,
+                                   ArrayRef<StringRef> names) {
+  RewritePatternSet all(results.getContext());
+  populateWithGenerated(all);
+  auto &rules = all.getNativePatterns();
+  for (StringRef name : names) {
+    for (std::unique_ptr<RewritePattern> &rule : rules) {
+      StringRef debugName = rule ? rule->getDebugName() : StringRef();
+      if (debugName.consume_front("orbek::firrtl::patterns::") &&
+          debugName == name) {
+        results.add(std::move(rule));
+        break;
+      }
+    }
+  }
+}
+
+LogicalResult patterns::demoteForceableIfUnused(Operation *op,
+                                                PatternRewriter &rewriter) {
+  auto forceable = dyn_cast_or_null<Forceable>(op);
+  if (!forceable || !forceable.isForceable())
+    return failure();
+  Value ref = forceable.getDataRef();
+  if (!ref || !ref.use_empty())
+    return failure();
+  Forceable replaced =
+      detail::replaceWithNewForceability(forceable, false, &rewriter);
+  return success(replaced.getOperation() != op);
+}
+
+void patterns::replaceOpByOpAndCopyName(PatternRewriter &rewriter,
+                                        Operation *op, Operation *newOp) {
+  StringAttr name = getNameAttr(op);
+  rewriter.replaceOp(op, newOp);
+  updateName(rewriter, newOp, name);
+}
+
+void patterns::hoistConstantInBlock(PatternRewriter &rewriter, Value constant,
+                                    Block *block) {
+  Operation *op = constant.getDefiningOp();
+  if (!op || op->getBlock() != block || &block->front() == op)
+    return;
+  rewriter.moveOpBefore(op, &block->front());
+}
 
 // Helpers of the verification statement and probe rules.
 
