@@ -22,8 +22,7 @@ class RegisterPatternsTest : public orbek::firrtl::test::ParsedCircuitFixture {
 protected:
   /// Applies the patterns of `OpTy` to the op tagged `tag` only, without
   /// folding; returns whether anything changed.
-  template <typename OpTy>
-  bool applyTo(StringRef tag) {
+  template <typename OpTy> bool applyTo(StringRef tag) {
     Operation *op = tagged(tag);
     EXPECT_TRUE(op) << tag.str();
     if (!op)

@@ -17,8 +17,7 @@ using namespace orbek::firrtl::patterns;
 
 /// Whether a node or wire must keep its own identity: an interesting name,
 /// an inner symbol, an annotation or a probe of its value.
-template <typename OpTy>
-static bool isPinnedDown(OpTy op) {
+template <typename OpTy> static bool isPinnedDown(OpTy op) {
   ArrayAttr annotations = op.getAnnotationsAttr();
   return !op.hasDroppableName() || op.getInnerSymAttr() ||
          (annotations && !annotations.empty()) || op.getForceable();

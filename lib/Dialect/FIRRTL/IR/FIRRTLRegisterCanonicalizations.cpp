@@ -40,8 +40,8 @@ static bool haveRegisterType(Value reg, MatchingConnectOp driver,
   auto base = dyn_cast<FIRRTLBaseType>(type);
   return base && base.getBitWidthOrSentinel() >= 0 &&
          driver.getDest().getType() == type &&
-         driver.getSrc().getType() == type &&
-         mux.getHigh().getType() == type && mux.getLow().getType() == type;
+         driver.getSrc().getType() == type && mux.getHigh().getType() == type &&
+         mux.getLow().getType() == type;
 }
 
 //===----------------------------------------------------------------------===//
@@ -100,8 +100,8 @@ struct FoldResetMux : public OpRewritePattern<RegResetOp> {
 /// A register whose reset is always asserted is its reset value. With a
 /// synchronous (or not yet inferred) reset the register still takes the
 /// value one clock late, so only a constant reset value may stand in.
-static LogicalResult canonicalizeRegResetWithOneReset(RegResetOp reg,
-                                                      PatternRewriter &rewriter) {
+static LogicalResult
+canonicalizeRegResetWithOneReset(RegResetOp reg, PatternRewriter &rewriter) {
   if (!isOneConstant(reg.getReset()))
     return failure();
   Value result = reg.getResult();
@@ -134,10 +134,10 @@ static LogicalResult canonicalizeRegResetWithOneReset(RegResetOp reg,
   for (Operation *connect : connects)
     rewriter.eraseOp(connect);
 
-  auto node = NodeOp::create(rewriter, reg.getLoc(), resetValue,
-                             reg.getNameAttr(), reg.getNameKindAttr(),
-                             reg.getAnnotationsAttr(), reg.getInnerSymAttr(),
-                             reg.getForceableAttr());
+  auto node =
+      NodeOp::create(rewriter, reg.getLoc(), resetValue, reg.getNameAttr(),
+                     reg.getNameKindAttr(), reg.getAnnotationsAttr(),
+                     reg.getInnerSymAttr(), reg.getForceableAttr());
   replaceOpByOpAndCopyName(rewriter, reg, node);
   return success();
 }
