@@ -1,6 +1,7 @@
 //===- FIRRTLCanonicalization.cpp - Rewrite rule helpers ------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -155,23 +156,6 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
 
 // Helpers of the declaration rules.
 
-void patterns::addDeclarativeRules(RewritePatternSet &results,
-                                   ArrayRef<StringRef> names) {
-  RewritePatternSet all(results.getContext());
-  populateWithGenerated(all);
-  auto &rules = all.getNativePatterns();
-  for (StringRef name : names) {
-    for (std::unique_ptr<RewritePattern> &rule : rules) {
-      StringRef debugName = rule ? rule->getDebugName() : StringRef();
-      if (debugName.consume_front("orbek::firrtl::patterns::") &&
-          debugName == name) {
-        results.add(std::move(rule));
-        break;
-      }
-    }
-  }
-}
-
 LogicalResult patterns::demoteForceableIfUnused(Operation *op,
                                                 PatternRewriter &rewriter) {
   auto forceable = dyn_cast_or_null<Forceable>(op);
@@ -202,4 +186,17 @@ void patterns::hoistConstantInBlock(PatternRewriter &rewriter, Value constant,
 
 // Helpers of the verification statement and probe rules.
 
-// (none yet)
+std::optional<bool> patterns::isZeroIntConstant(Value value) {
+  auto cst = value.getDefiningOp<ConstantOp>();
+  if (!cst)
+    return std::nullopt;
+  return cst.getValue().isZero();
+}
+
+bool patterns::isReadableSource(Value value) {
+  if (static_cast<uint8_t>(foldFlow(value)) &
+      static_cast<uint8_t>(Flow::Source))
+    return true;
+  DeclarationKind kind = getDeclarationKind(value);
+  return kind == DeclarationKind::Port || kind == DeclarationKind::Instance;
+}

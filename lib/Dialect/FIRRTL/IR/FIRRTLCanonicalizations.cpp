@@ -23,6 +23,21 @@ namespace orbek::firrtl::patterns {
 
 using namespace orbek::firrtl::patterns;
 
+template <typename Rule>
+void patterns::addGeneratedRule(RewritePatternSet &results) {
+  results.add<Rule>(results.getContext());
+}
+
+// The rules that hooks in other sources add.
+template void patterns::addGeneratedRule<AssertXWhenX>(RewritePatternSet &);
+template void patterns::addGeneratedRule<AssumeXWhenX>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<UnclockedAssumeIntrinsicXWhenX>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<RefResolveOfRefSend>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<RegResetWithZeroReset>(RewritePatternSet &);
+
 static int32_t intWidth(Type type) {
   if (auto intType = type_dyn_cast<IntType>(type))
     return intType.getWidthOrSentinel();

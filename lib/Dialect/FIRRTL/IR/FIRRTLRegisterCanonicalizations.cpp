@@ -144,7 +144,7 @@ canonicalizeRegResetWithOneReset(RegResetOp reg, PatternRewriter &rewriter) {
 
 void RegResetOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                              MLIRContext *context) {
-  addDeclarativeRules(results, {"RegResetWithZeroReset"});
+  addGeneratedRule<RegResetWithZeroReset>(results);
   results.add<FoldResetMux>(context);
   results.add(canonicalizeRegResetWithOneReset);
   results.add(demoteForceableIfUnused<RegResetOp>);

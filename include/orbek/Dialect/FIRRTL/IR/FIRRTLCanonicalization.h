@@ -14,6 +14,8 @@
 #include "mlir/IR/PatternMatch.h"
 #include "mlir/IR/Value.h"
 
+#include <optional>
+
 namespace orbek::firrtl::patterns {
 
 /// Adds every declarative rule of the dialect to `patterns`.
@@ -86,11 +88,8 @@ mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
 
 // Helpers of the declaration rules.
 
-/// Adds to `results`, in the order given, the declarative rules of the
-/// dialect whose class names (without namespace) are `names`, for hooks
-/// that mix them with patterns of their own.
-void addDeclarativeRules(mlir::RewritePatternSet &results,
-                         llvm::ArrayRef<llvm::StringRef> names);
+/// The declarative rule of registers that the register hook adds.
+struct RegResetWithZeroReset;
 
 /// Rebuilds a forceable declaration without its probe result when nothing
 /// uses the probe; fails, changing nothing, otherwise.
@@ -125,7 +124,22 @@ void hoistConstantInBlock(mlir::PatternRewriter &rewriter,
 
 // Helpers of the verification statement and probe rules.
 
-// (none yet)
+/// For the result of a `firrtl.constant`, whether its value is zero;
+/// nothing for a value of any other origin.
+std::optional<bool> isZeroIntConstant(mlir::Value value);
+/// The value may be read where a connect reads its source: it has source or
+/// duplex flow, or it is a port or instance result, which may be read back.
+bool isReadableSource(mlir::Value value);
+
+struct AssertXWhenX;
+struct AssumeXWhenX;
+struct UnclockedAssumeIntrinsicXWhenX;
+struct RefResolveOfRefSend;
+
+/// Adds the declarative rule `Rule` to `results`. The rule classes are
+/// generated into one source file; this lets op hooks elsewhere add them.
+template <typename Rule>
+void addGeneratedRule(mlir::RewritePatternSet &results);
 
 } // namespace orbek::firrtl::patterns
 
