@@ -83,6 +83,31 @@ firrtl.module @OneShotVector(in %x: !firrtl.uint<1>, in %y: !firrtl.uint<1>,
   firrtl.matchingconnect %ov, %v : !firrtl.vector<uint<1>, 2>
 }
 
+// Const flags: the built aggregate has the wire's own type, const fields
+// and const bundles alike.
+// CHECK-LABEL: firrtl.module @OneShotConst
+firrtl.module @OneShotConst(in %x: !firrtl.const.uint<1>, in %y: !firrtl.uint<2>,
+                            in %z: !firrtl.const.uint<2>,
+                            out %o: !firrtl.bundle<a: const.uint<1>, b: uint<2>>,
+                            out %oc: !firrtl.const.bundle<a: uint<1>, b: uint<2>>) {
+  // CHECK-DAG: %[[W:.+]] = firrtl.bundlecreate %x, %y : (!firrtl.const.uint<1>, !firrtl.uint<2>) -> !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  // CHECK-DAG: firrtl.matchingconnect %w, %[[W]] : !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  // CHECK-DAG: %[[C:.+]] = firrtl.bundlecreate %x, %z : (!firrtl.const.uint<1>, !firrtl.const.uint<2>) -> !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+  // CHECK-DAG: firrtl.matchingconnect %c, %[[C]] : !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+  %w = firrtl.wire : !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  %w_a = firrtl.subfield %w[a] : !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  %w_b = firrtl.subfield %w[b] : !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  firrtl.matchingconnect %w_a, %x : !firrtl.const.uint<1>
+  firrtl.matchingconnect %w_b, %y : !firrtl.uint<2>
+  firrtl.matchingconnect %o, %w : !firrtl.bundle<a: const.uint<1>, b: uint<2>>
+  %c = firrtl.wire : !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+  %c_a = firrtl.subfield %c[a] : !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+  %c_b = firrtl.subfield %c[b] : !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+  firrtl.matchingconnect %c_a, %x : !firrtl.const.uint<1>
+  firrtl.matchingconnect %c_b, %z : !firrtl.const.uint<2>
+  firrtl.matchingconnect %oc, %c : !firrtl.const.bundle<a: uint<1>, b: uint<2>>
+}
+
 // Fields read in order from one aggregate of the same type: the aggregate
 // itself. Constants: a constant aggregate.
 // CHECK-LABEL: firrtl.module @OneShotFolds
