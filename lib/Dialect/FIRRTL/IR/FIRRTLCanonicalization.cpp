@@ -2,6 +2,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -155,7 +156,33 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
 
 // Helpers of the declaration rules.
 
-// (none yet)
+LogicalResult patterns::demoteForceableIfUnused(Operation *op,
+                                                PatternRewriter &rewriter) {
+  auto forceable = dyn_cast_or_null<Forceable>(op);
+  if (!forceable || !forceable.isForceable())
+    return failure();
+  Value ref = forceable.getDataRef();
+  if (!ref || !ref.use_empty())
+    return failure();
+  Forceable replaced =
+      detail::replaceWithNewForceability(forceable, false, &rewriter);
+  return success(replaced.getOperation() != op);
+}
+
+void patterns::replaceOpByOpAndCopyName(PatternRewriter &rewriter,
+                                        Operation *op, Operation *newOp) {
+  StringAttr name = getNameAttr(op);
+  rewriter.replaceOp(op, newOp);
+  updateName(rewriter, newOp, name);
+}
+
+void patterns::hoistConstantInBlock(PatternRewriter &rewriter, Value constant,
+                                    Block *block) {
+  Operation *op = constant.getDefiningOp();
+  if (!op || op->getBlock() != block || &block->front() == op)
+    return;
+  rewriter.moveOpBefore(op, &block->front());
+}
 
 // Helpers of the verification statement and probe rules.
 

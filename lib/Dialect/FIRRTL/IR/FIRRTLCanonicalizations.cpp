@@ -35,6 +35,8 @@ template void
 patterns::addGeneratedRule<UnclockedAssumeIntrinsicXWhenX>(RewritePatternSet &);
 template void
 patterns::addGeneratedRule<RefResolveOfRefSend>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<RegResetWithZeroReset>(RewritePatternSet &);
 
 static int32_t intWidth(Type type) {
   if (auto intType = type_dyn_cast<IntType>(type))

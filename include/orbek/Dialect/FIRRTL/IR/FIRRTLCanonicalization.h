@@ -88,7 +88,39 @@ mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
 
 // Helpers of the declaration rules.
 
-// (none yet)
+/// The declarative rule of registers that the register hook adds.
+struct RegResetWithZeroReset;
+
+/// Rebuilds a forceable declaration without its probe result when nothing
+/// uses the probe; fails, changing nothing, otherwise.
+mlir::LogicalResult demoteForceableIfUnused(mlir::Operation *op,
+                                            mlir::PatternRewriter &rewriter);
+/// The same as a function pattern over one declaration class.
+template <typename OpTy>
+mlir::LogicalResult demoteForceableIfUnused(OpTy op,
+                                            mlir::PatternRewriter &rewriter) {
+  return demoteForceableIfUnused(op.getOperation(), rewriter);
+}
+
+/// Replaces `op` by `newOp` and offers `newOp` the name of `op`.
+void replaceOpByOpAndCopyName(mlir::PatternRewriter &rewriter,
+                              mlir::Operation *op, mlir::Operation *newOp);
+/// Creates an `OpTy` from `args` at `op`'s location, replaces `op` by it and
+/// offers it `op`'s name; returns the new op.
+template <typename OpTy, typename... Args>
+OpTy replaceOpWithNewOpAndCopyName(mlir::PatternRewriter &rewriter,
+                                   mlir::Operation *op, Args &&...args) {
+  auto newOp =
+      OpTy::create(rewriter, op->getLoc(), std::forward<Args>(args)...);
+  replaceOpByOpAndCopyName(rewriter, op, newOp.getOperation());
+  return newOp;
+}
+
+/// Moves the constant op defining `constant` to the start of `block` when
+/// it sits in `block` itself, so that it dominates every op there; a
+/// constant in an enclosing block already does and stays.
+void hoistConstantInBlock(mlir::PatternRewriter &rewriter,
+                          mlir::Value constant, mlir::Block *block);
 
 // Helpers of the verification statement and probe rules.
 
