@@ -138,7 +138,8 @@ firrtl.module @SignedCasts(in %x: !firrtl.uint<4>, in %y: !firrtl.sint<4>, in %s
   // CHECK: %[[YU:.+]] = firrtl.asUInt %y
   // CHECK-NEXT: %[[R:.+]] = firrtl.and %[[YU]], %x : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<4>
   %r = firrtl.and %y, %xs : (!firrtl.sint<4>, !firrtl.sint<4>) -> !firrtl.uint<4>
-  // and(asSInt(s), y) of two sints stays an and of two sints.
+  // and(asSInt(s), y) of two sints stays an and of two sints. Bottom-up the
+  // and is visited before the cast folds away.
   // CHECK: %[[SS:.+]] = firrtl.and %s, %y : (!firrtl.sint<4>, !firrtl.sint<4>) -> !firrtl.uint<4>
   %ss = firrtl.asSInt %s : (!firrtl.sint<4>) -> !firrtl.sint<4>
   %sint = firrtl.and %ss, %y : (!firrtl.sint<4>, !firrtl.sint<4>) -> !firrtl.uint<4>

@@ -102,8 +102,7 @@ protected:
     updateName(rewriter, cst, name);
   }
 
-  /// Whether the constant keeps its bits once widths are inferred: a
-  /// constant of uninferred width may still grow.
+  /// Whether the constant's type has a known width.
   static bool hasFixedWidth(ConstantOp constant) {
     return type_cast<IntType>(constant.getType()).getWidthOrSentinel() >= 0;
   }
@@ -118,16 +117,15 @@ public:
   bool handleConstant(PatternRewriter &rewriter, Operation *reduction,
                       ConstantOp constant,
                       SmallVectorImpl<Value> &kept) const override {
-    // Zero width counts as all ones.
-    const APInt &value = constant.getValue();
-    if (value.isAllOnes()) {
-      // A uint, or a value of no bits, of uninferred width gains high zeros
-      // as it grows: it is not known to be all ones and stays.
-      if (!hasFixedWidth(constant) &&
-          (type_isa<UIntType>(constant.getType()) || value.getBitWidth() == 0))
-        kept.push_back(constant.getResult());
+    // Whether a constant of uninferred width is all ones depends on the
+    // width it gets: it stays an input.
+    if (!hasFixedWidth(constant)) {
+      kept.push_back(constant.getResult());
       return false;
     }
+    // Zero width counts as all ones.
+    if (constant.getValue().isAllOnes())
+      return false;
     replaceWithConstant(rewriter, reduction, false);
     return true;
   }
