@@ -73,27 +73,15 @@ LogicalResult MatchingConnectOp::canonicalize(MatchingConnectOp op,
   }
 
   // The users of the declaration keep the type they read; a matching
-  // connect may also drive from a const source or through an alias.
-  Type type = dest.getType();
-  bool castAway = src.getType() != type;
-  if (castAway && (!isConst(src.getType()) || isConst(type) ||
-                   cast<FIRRTLBaseType>(src.getType())
-                           .getAllConstDroppedType() != type))
+  // connect may also drive it through an alias.
+  if (src.getType() != dest.getType())
     return failure();
 
   // Everything in the block may read the declaration: its replacement comes
   // first. A block argument already dominates the whole block.
   if (srcOp && &block->front() != srcOp)
     rewriter.moveOpBefore(srcOp, &block->front());
-  Value replacement = src;
-  if (castAway) {
-    if (srcOp)
-      rewriter.setInsertionPointAfter(srcOp);
-    else
-      rewriter.setInsertionPointToStart(block);
-    replacement = ConstCastOp::create(rewriter, decl->getLoc(), type, src);
-  }
-  replaceOpAndCopyName(rewriter, decl, replacement);
+  replaceOpAndCopyName(rewriter, decl, src);
   rewriter.eraseOp(op);
   return success();
 }
