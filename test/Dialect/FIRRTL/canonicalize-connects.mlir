@@ -143,6 +143,19 @@ firrtl.module @Scopes(in %c: !firrtl.uint<1>, out %o1: !firrtl.uint<4>, out %o2:
   firrtl.matchingconnect %o1, %cond : !firrtl.uint<4>
 }
 
+// A forced wire holds another value while the force lasts.
+// CHECK-LABEL: firrtl.module @Forced
+firrtl.module @Forced(in %x: !firrtl.uint<4>, out %o: !firrtl.uint<4>) {
+  %c = firrtl.constant 3 : !firrtl.uint<4>
+  // CHECK: %w = firrtl.wire
+  // CHECK: firrtl.force %w, %x
+  // CHECK: firrtl.matchingconnect %o, %w
+  %w = firrtl.wire : !firrtl.uint<4>
+  firrtl.matchingconnect %w, %c : !firrtl.uint<4>
+  firrtl.force %w, %x : !firrtl.uint<4>, !firrtl.uint<4>
+  firrtl.matchingconnect %o, %w : !firrtl.uint<4>
+}
+
 // Attaches of one net merge into the later one; degenerate attaches and
 // wires attached nowhere else go.
 // CHECK-LABEL: firrtl.module @Attach

@@ -59,6 +59,12 @@ LogicalResult MatchingConnectOp::canonicalize(MatchingConnectOp op,
     return failure();
   if (getSingleDriver(dest) != op)
     return failure();
+  // A forced declaration holds another value while the force lasts.
+  if (llvm::any_of(dest.getUsers(), [&](Operation *user) {
+        auto force = dyn_cast<ForceOp>(user);
+        return force && force.getDest() == dest;
+      }))
+    return failure();
   if (llvm::hasSingleElement(decl->getUses()))
     return failure();
 
