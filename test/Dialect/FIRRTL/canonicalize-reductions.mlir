@@ -126,8 +126,14 @@ firrtl.module @CatOfConstants(in %x: !firrtl.uint<4>, in %y: !firrtl.uint<4>, in
   // CHECK-DAG: %[[AC:.+]] = firrtl.andr %[[CC]] : (!firrtl.uint<4>) -> !firrtl.uint<1>
   %c8 = firrtl.cat %cx, %ones : (!firrtl.const.uint<4>, !firrtl.uint<2>) -> !firrtl.uint<6>
   %ac = firrtl.andr %c8 : (!firrtl.uint<6>) -> !firrtl.uint<1>
-  // CHECK: "test.use"(%[[A]], %[[Z]], %[[O]], %[[O2]], %[[X1]], %[[AC]], %{{.+}}, %{{.+}}, %{{.+}})
-  "test.use"(%a, %a0, %o, %o2, %x1, %ac, %c1, %c2, %c4) : (!firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<6>, !firrtl.uint<6>, !firrtl.uint<11>) -> ()
+  // The same for a rebuilt cat of const inputs only.
+  // CHECK-DAG: %[[CK:.+]] = firrtl.cat %cx, %cx : (!firrtl.const.uint<4>, !firrtl.const.uint<4>) -> !firrtl.const.uint<8>
+  // CHECK-DAG: %[[CKC:.+]] = firrtl.constCast %[[CK]] : (!firrtl.const.uint<8>) -> !firrtl.uint<8>
+  // CHECK-DAG: %[[OC:.+]] = firrtl.orr %[[CKC]] : (!firrtl.uint<8>) -> !firrtl.uint<1>
+  %c9 = firrtl.cat %cx, %zero, %cx : (!firrtl.const.uint<4>, !firrtl.uint<3>, !firrtl.const.uint<4>) -> !firrtl.uint<11>
+  %oc = firrtl.orr %c9 : (!firrtl.uint<11>) -> !firrtl.uint<1>
+  // CHECK: "test.use"(%[[A]], %[[Z]], %[[O]], %[[O2]], %[[X1]], %[[AC]], %[[OC]], %{{.+}}, %{{.+}}, %{{.+}})
+  "test.use"(%a, %a0, %o, %o2, %x1, %ac, %oc, %c1, %c2, %c4) : (!firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<6>, !firrtl.uint<6>, !firrtl.uint<11>) -> ()
 }
 
 // Only dropped inputs: the identity of each reduction. Bottom-up the
