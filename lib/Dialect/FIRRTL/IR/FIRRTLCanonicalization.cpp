@@ -1,6 +1,7 @@
 //===- FIRRTLCanonicalization.cpp - Rewrite rule helpers ------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -238,4 +239,17 @@ Value patterns::dropConstUnless(OpBuilder &builder, Location loc, Value value,
 
 // Helpers of the verification statement and probe rules.
 
-// (none yet)
+std::optional<bool> patterns::isZeroIntConstant(Value value) {
+  auto cst = value.getDefiningOp<ConstantOp>();
+  if (!cst)
+    return std::nullopt;
+  return cst.getValue().isZero();
+}
+
+bool patterns::isReadableSource(Value value) {
+  if (static_cast<uint8_t>(foldFlow(value)) &
+      static_cast<uint8_t>(Flow::Source))
+    return true;
+  DeclarationKind kind = getDeclarationKind(value);
+  return kind == DeclarationKind::Port || kind == DeclarationKind::Instance;
+}

@@ -24,14 +24,21 @@ namespace orbek::firrtl::patterns {
 using namespace orbek::firrtl::patterns;
 
 template <typename Rule>
-void orbek::firrtl::patterns::addGeneratedRule(RewritePatternSet &results) {
+void patterns::addGeneratedRule(RewritePatternSet &results) {
   results.add<Rule>(results.getContext());
 }
 
+// The rules that hooks in other sources add.
+template void patterns::addGeneratedRule<AssertXWhenX>(RewritePatternSet &);
+template void patterns::addGeneratedRule<AssumeXWhenX>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<UnclockedAssumeIntrinsicXWhenX>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<RefResolveOfRefSend>(RewritePatternSet &);
+
 // The rules of the bitwise, reduction and connect hooks.
 #define ADD_GENERATED_RULE(Rule)                                               \
-  template void orbek::firrtl::patterns::addGeneratedRule<Rule>(               \
-      RewritePatternSet &);
+  template void patterns::addGeneratedRule<Rule>(RewritePatternSet &);
 ADD_GENERATED_RULE(extendAnd)
 ADD_GENERATED_RULE(moveConstAnd)
 ADD_GENERATED_RULE(AndOfZero)

@@ -14,6 +14,8 @@
 #include "mlir/IR/PatternMatch.h"
 #include "mlir/IR/Value.h"
 
+#include <optional>
+
 namespace orbek::firrtl::patterns {
 
 /// Adds every declarative rule of the dialect to `patterns`.
@@ -121,6 +123,8 @@ mlir::Value fitToDest(mlir::OpBuilder &builder, mlir::Location loc,
 mlir::Value dropConstUnless(mlir::OpBuilder &builder, mlir::Location loc,
                             mlir::Value value, bool keepConst);
 
+// The rules of the bitwise, reduction and connect hooks, which add them
+// through `addGeneratedRule`.
 struct extendAnd;
 struct moveConstAnd;
 struct AndOfZero;
@@ -160,18 +164,28 @@ struct XorRCatXorR_right;
 struct ConnectExtension;
 struct ConnectSameType;
 
-/// Adds the declarative rule `Rule` to `results`. The rule classes are
-/// generated into one source file; op hooks elsewhere add them through this.
-template <typename Rule>
-void addGeneratedRule(mlir::RewritePatternSet &results);
-
 // Helpers of the declaration rules.
 
 // (none yet)
 
 // Helpers of the verification statement and probe rules.
 
-// (none yet)
+/// For the result of a `firrtl.constant`, whether its value is zero;
+/// nothing for a value of any other origin.
+std::optional<bool> isZeroIntConstant(mlir::Value value);
+/// The value may be read where a connect reads its source: it has source or
+/// duplex flow, or it is a port or instance result, which may be read back.
+bool isReadableSource(mlir::Value value);
+
+struct AssertXWhenX;
+struct AssumeXWhenX;
+struct UnclockedAssumeIntrinsicXWhenX;
+struct RefResolveOfRefSend;
+
+/// Adds the declarative rule `Rule` to `results`. The rule classes are
+/// generated into one source file; this lets op hooks elsewhere add them.
+template <typename Rule>
+void addGeneratedRule(mlir::RewritePatternSet &results);
 
 } // namespace orbek::firrtl::patterns
 
