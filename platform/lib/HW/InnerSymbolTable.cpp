@@ -1,7 +1,9 @@
 #include "orbek/HW/InnerSymbolTable.h"
 #include "orbek/HW/FieldIDTypeInterface.h"
 #include "orbek/HW/HWOpInterfaces.h"
+#include "mlir/IR/Threading.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include <atomic>
 
 using namespace mlir;
 using namespace orbek::hw;
@@ -117,6 +119,15 @@ InnerSymbolTableCollection::InnerSymbolTableCollection(
 
 InnerSymbolTable &
 InnerSymbolTableCollection::getInnerSymbolTable(Operation *op) {
+  // Verification looks tables up from several threads; a table that was
+  // not populated up front is built under the writer lock.
+  {
+    llvm::sys::SmartScopedReader<true> reader(mutex);
+    auto it = symbolTables.find(op);
+    if (it != symbolTables.end())
+      return *it->second;
+  }
+  llvm::sys::SmartScopedWriter<true> writer(mutex);
   std::unique_ptr<InnerSymbolTable> &table = symbolTables[op];
   if (!table)
     table = std::make_unique<InnerSymbolTable>(op);
@@ -125,15 +136,29 @@ InnerSymbolTableCollection::getInnerSymbolTable(Operation *op) {
 
 LogicalResult
 InnerSymbolTableCollection::populateAndVerifyTables(Operation *innerRefNSOp) {
+  SmallVector<Operation *> tableOps;
+  forEachInnerSymbolTable(innerRefNSOp,
+                          [&](Operation *op) { tableOps.push_back(op); });
+  // The tables are independent, so they are built in parallel; MLIR orders
+  // their diagnostics as the ops are ordered.
+  // A failed table does not stop the others: each reports its own errors.
+  SmallVector<std::unique_ptr<InnerSymbolTable>> tables(tableOps.size());
+  mlir::parallelFor(innerRefNSOp->getContext(), 0, tableOps.size(),
+                    [&](size_t index) {
+                      FailureOr<InnerSymbolTable> table =
+                          InnerSymbolTable::get(tableOps[index]);
+                      if (succeeded(table))
+                        tables[index] = std::make_unique<InnerSymbolTable>(
+                            std::move(*table));
+                    });
   bool allValid = true;
-  forEachInnerSymbolTable(innerRefNSOp, [&](Operation *op) {
-    FailureOr<InnerSymbolTable> table = InnerSymbolTable::get(op);
-    if (failed(table)) {
+  llvm::sys::SmartScopedWriter<true> writer(mutex);
+  for (auto [op, table] : llvm::zip(tableOps, tables)) {
+    if (table)
+      symbolTables[op] = std::move(table);
+    else
       allValid = false;
-      return;
-    }
-    symbolTables[op] = std::make_unique<InnerSymbolTable>(std::move(*table));
-  });
+  }
   return success(allValid);
 }
 
@@ -255,12 +280,22 @@ LogicalResult orbek::hw::detail::verifyInnerRefNamespace(Operation *op) {
   SymbolTable symbolTable(op);
   InnerRefNamespace ns{symbolTable, innerSymTables};
 
-  // Check every user, so that each bad reference is reported.
-  bool allValid = true;
-  op->walk([&](InnerRefUserOpInterface user) {
+  // Check every user, so that each bad reference is reported. The children
+  // are checked in parallel; MLIR reports their diagnostics in block order,
+  // as a walk of the whole namespace would.
+  SmallVector<Operation *> children = llvm::map_to_vector(
+      op->getRegion(0).front(), [](Operation &child) { return &child; });
+  std::atomic<bool> allValid = true;
+  mlir::parallelForEach(op->getContext(), children, [&](Operation *root) {
+    root->walk([&](InnerRefUserOpInterface user) {
+      if (failed(user.verifyInnerRefs(ns)))
+        allValid = false;
+    });
+  });
+  // The namespace op itself comes last in a post-order walk.
+  if (auto user = dyn_cast<InnerRefUserOpInterface>(op))
     if (failed(user.verifyInnerRefs(ns)))
       allValid = false;
-  });
   return success(allValid);
 }
 

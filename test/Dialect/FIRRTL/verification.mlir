@@ -12,7 +12,8 @@ firrtl.circuit "Top" {
   firrtl.module @Top(in %clk: !firrtl.clock, in %p: !firrtl.uint<1>,
                      in %en: !firrtl.uint<1>, in %x: !firrtl.uint<8>,
                      in %ac: !firrtl.alias<Clk, clock>,
-                     in %ab: !firrtl.alias<Bit, uint<1>>) {
+                     in %ab: !firrtl.alias<Bit, uint<1>>,
+                     in %ae: !firrtl.alias<Bit, uint<1>>) {
     // Both defaulted attributes are always printed, after two spaces; a
     // non-empty name joins them.
     // CHECK-NEXT: {{^      }}firrtl.assert %clk, %p, %en, "fail"(%x) : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<8>  {eventControl = 0 : i32, isConcurrent = false, name = "tick"}{{$}}
@@ -26,8 +27,8 @@ firrtl.circuit "Top" {
     firrtl.cover %clk, %p, %en, "a \"quoted\"\n"() : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1> {eventControl = 2 : i32, isConcurrent = true, name = "", x = "d"}
     // Substitutions may be of any type; the clock, predicate and enable may
     // be aliases, which are printed and read back as they are.
-    // CHECK-NEXT: {{^      }}firrtl.assert %ac, %ab, %ab, "m %d %d"(%x, %clk) : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>, !firrtl.alias<Bit, uint<1>>, !firrtl.uint<8>, !firrtl.clock  {eventControl = 1 : i32, isConcurrent = false, name = "n"}{{$}}
-    firrtl.assert %ac, %ab, %ab, "m %d %d"(%x, %clk) : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>, !firrtl.alias<Bit, uint<1>>, !firrtl.uint<8>, !firrtl.clock {eventControl = 1 : i32, name = "n"}
+    // CHECK-NEXT: {{^      }}firrtl.assert %ac, %ab, %ae, "m %d %d"(%x, %clk) : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>, !firrtl.alias<Bit, uint<1>>, !firrtl.uint<8>, !firrtl.clock  {eventControl = 1 : i32, isConcurrent = false, name = "n"}{{$}}
+    firrtl.assert %ac, %ab, %ae, "m %d %d"(%x, %clk) : !firrtl.alias<Clk, clock>, !firrtl.alias<Bit, uint<1>>, !firrtl.alias<Bit, uint<1>>, !firrtl.uint<8>, !firrtl.clock {eventControl = 1 : i32, name = "n"}
 
     // CHECK-NEXT: {{^      }}firrtl.stop %clk, %p, 1 : !firrtl.clock, !firrtl.uint<1>{{$}}
     firrtl.stop %clk, %p, 1 : !firrtl.clock, !firrtl.uint<1>

@@ -1,6 +1,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "orbek/Dialect/FIRRTL/Transforms/FIRRTLIntrinsicLowering.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -11,4 +12,5 @@ void FIRRTLDialect::initialize() {
   registerTypes();
   registerAttributes();
   registerOperations();
+  addInterfaces<FIRRTLIntrinsicLoweringDialectInterface>();
 }

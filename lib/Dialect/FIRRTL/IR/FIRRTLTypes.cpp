@@ -103,6 +103,13 @@ bool firrtl::containsConst(Type type) {
 
 IntType IntType::get(MLIRContext *context, bool isSigned,
                      int32_t widthOrSentinel, bool isConst) {
+  // Type inference asks for the same few non-const types over and over; the
+  // dialect's cache answers without the uniquer and its lock.
+  if (!isConst)
+    if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
+      if (auto *cache = dialect->getRegisteredInterface<detail::IntTypeCache>())
+        return isSigned ? IntType(cache->get<SIntType>(context, widthOrSentinel))
+                        : IntType(cache->get<UIntType>(context, widthOrSentinel));
   if (isSigned)
     return SIntType::get(context, widthOrSentinel, isConst);
   return UIntType::get(context, widthOrSentinel, isConst);

@@ -314,3 +314,27 @@ hw::InnerSymbolNamespace &ApplyState::getNamespace(FModuleLike module) {
              .first;
   return it->second;
 }
+
+//===----------------------------------------------------------------------===//
+// Dictionary members
+//===----------------------------------------------------------------------===//
+
+void orbek::firrtl::emitAnnotationMemberError(bool missing, Attribute root,
+                                              StringRef key, Location loc,
+                                              const Twine &className,
+                                              const Twine &whatName,
+                                              const Twine &path) {
+  std::string message;
+  llvm::raw_string_ostream os(message);
+  os << className;
+  // A path given as an empty string names no place either.
+  std::string pathText = path.str();
+  if (!pathText.empty())
+    os << " with path '" << pathText << "'";
+  os << (missing ? " did not contain required key '"
+                 : " did not contain the correct type for key '")
+     << key << "'.";
+  auto diag = emitError(loc, message);
+  diag.attachNote() << "The full " << whatName
+                    << " is reproduced here: " << root;
+}

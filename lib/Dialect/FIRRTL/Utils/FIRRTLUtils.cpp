@@ -184,3 +184,29 @@ void orbek::firrtl::makeCommonPrefix(SmallString<64> &prefix,
   while (!prefix.empty() && !prefix.str().ends_with(separator))
     prefix.pop_back();
 }
+
+//===----------------------------------------------------------------------===//
+// Path references
+//===----------------------------------------------------------------------===//
+
+PathOp orbek::firrtl::createPathRef(Operation *op, hw::HierPathOp path,
+                                    ImplicitLocOpBuilder &builder) {
+  MLIRContext *context = builder.getContext();
+  auto id = DistinctAttr::create(UnitAttr::get(context));
+  TargetKind kind = TargetKind::Reference;
+  if (op) {
+    NamedAttrList fields;
+    fields.append("id", id);
+    fields.append("class", StringAttr::get(context, "orbek.tracker"));
+    if (path)
+      fields.append("orbek.nonlocal",
+                    FlatSymbolRefAttr::get(path.getSymNameAttr()));
+    AnnotationSet annotations(op);
+    annotations.addAnnotations(
+        ArrayRef<Attribute>{fields.getDictionary(context)});
+    annotations.applyToOperation(op);
+    if (isa<InstanceOp, FModuleLike>(op))
+      kind = TargetKind::Instance;
+  }
+  return PathOp::create(builder, kind, id);
+}

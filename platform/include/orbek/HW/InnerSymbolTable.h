@@ -5,6 +5,7 @@
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/Support/RWMutex.h"
 #include <memory>
 #include <optional>
 
@@ -123,6 +124,8 @@ public:
 private:
   llvm::DenseMap<mlir::Operation *, std::unique_ptr<InnerSymbolTable>>
       symbolTables;
+  /// Guards `symbolTables`: verification reads it from several threads.
+  llvm::sys::SmartRWMutex<true> mutex;
 };
 
 /// Resolves inner references inside one inner-reference namespace: the

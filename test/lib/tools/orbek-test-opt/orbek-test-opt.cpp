@@ -2,6 +2,7 @@
 // for tests that need ops the library itself does not define.
 
 #include "FIRRTLTestDialect.h"
+#include "TestPasses.h"
 #include "orbek/InitAllDialects.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
 
   mlir::registerCanonicalizerPass();
   mlir::registerCSEPass();
+  orbek::test::registerTestIntrinsicLoweringPass();
 
   return mlir::asMainReturnCode(
       mlir::MlirOptMain(argc, argv, "orbek test driver\n", registry));

@@ -45,6 +45,8 @@ def LayerBlockOp : FIRRTLOp<"layerblock", [SingleBlock, NoTerminator,
 
   let assemblyFormat = "$layerName $region attr-dict";
   let hasVerifier = 1;
+  // An empty layer block is erased.
+  let hasCanonicalizeMethod = 1;
 
   let extraClassDeclaration = [{
     ::mlir::Block *getBodyBlock() {

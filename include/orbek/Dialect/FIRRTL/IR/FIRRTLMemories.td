@@ -2,7 +2,8 @@
 //
 // Memories: `firrtl.mem` and its port bundles. The port kinds, port types and
 // memory-wide queries are hand-written in FIRRTLMemOpPorts.cpp, the verifier
-// in FIRRTLMemOpVerifier.cpp and the syntax in FIRRTLMemOpSyntax.cpp.
+// in FIRRTLMemOpVerifier.cpp, the syntax in FIRRTLMemOpSyntax.cpp and the
+// canonicalization patterns in FIRRTLMemoryCanonicalizations.cpp.
 //
 //===----------------------------------------------------------------------===//
 
@@ -46,6 +47,7 @@ def MemOp : FIRRTLOp<"mem", [ParentOneOf<DeclarationParents>,
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 
   let extraClassDeclaration = [{
     /// The kind of a port, read off the field names of its bundle type.

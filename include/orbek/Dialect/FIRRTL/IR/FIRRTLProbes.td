@@ -135,6 +135,7 @@ def RefResolveOp : InferringProbeOp<"ref.resolve", [
   }];
 
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -188,6 +189,7 @@ def RefCastOp : ProbeValueOp<"ref.cast", [
   let assemblyFormat = "$input attr-dict `:` functional-type($input, $result)";
 
   let hasVerifier = 1;
+  let hasFolder = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -253,6 +255,8 @@ class ProbeForceLikeOp<string mnemonic, dag operands, string operandFormat,
   let results = (outs);
   let assemblyFormat = operandFormat;
   let hasVerifier = 1;
+  // One whose predicate is a constant zero never acts and is erased.
+  let hasCanonicalizer = 1;
   let extraClassDeclaration = probeTypeRelations;
 }
 

@@ -53,6 +53,7 @@ def UnclockedAssumeIntrinsicOp : IntrinsicOp<"unclocked_assume"> {
   let results = (outs);
 
   let hasCustomAssemblyFormat = 1;
+  let hasCanonicalizer = 1;
 }
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLVERIFINTRINSICS_TD

@@ -41,6 +41,10 @@ class VerifOp<string mnemonic, string what> : FIRRTLOp<mnemonic> {
   // Hand-written (FIRRTLVerification.cpp), so that an op missing its
   // message prints in the generic form.
   let hasCustomAssemblyFormat = 1;
+
+  // A statement that can never report anything is erased
+  // (FIRRTLStatementCanonicalizations.cpp).
+  let hasCanonicalizer = 1;
 }
 
 def AssertOp : VerifOp<"assert", "asserts">;

@@ -110,6 +110,32 @@ std::optional<AnnoPathValue> resolveEntities(TokenAnnoTarget path,
                                              mlir::SymbolTable &symTbl,
                                              CircuitTargetCache &cache);
 
+/// Reports that the member `key` of an annotation dictionary is absent
+/// (`missing`) or of the wrong kind: an error at `loc` naming `className`
+/// and, when not empty, `path`, with a note that prints `root`.
+void emitAnnotationMemberError(bool missing, mlir::Attribute root,
+                               llvm::StringRef key, mlir::Location loc,
+                               const llvm::Twine &className,
+                               const llvm::Twine &whatName,
+                               const llvm::Twine &path);
+
+/// The member `key` of `dict` as an `A`, or null after reporting that it is
+/// absent or of another kind. `root` is the whole dictionary the member
+/// belongs to (`dict` or one that holds it), `whatName` what the note calls
+/// it, and `path` where `dict` stands inside it.
+template <typename A>
+A tryGetAsBase(mlir::DictionaryAttr dict, mlir::Attribute root,
+               llvm::StringRef key, mlir::Location loc,
+               const llvm::Twine &className, const llvm::Twine &whatName,
+               const llvm::Twine &path = {}) {
+  mlir::Attribute value = dict ? dict.get(key) : mlir::Attribute();
+  if (auto typed = llvm::dyn_cast_or_null<A>(value))
+    return typed;
+  emitAnnotationMemberError(!value, root, key, loc, className, whatName,
+                            path);
+  return {};
+}
+
 /// A value that must be carried to another place in the design; annotation
 /// handlers record these for the caller to connect.
 struct WiringProblem {

@@ -1,15 +1,18 @@
 //===- FIRRTLUtils.h - IR utilities of the firrtl dialect -------*- C++ -*-===//
 //
 // Source locator strings, lowering of FIRRTL hardware types to the hw and
-// seq dialects' types, and path prefixes.
+// seq dialects' types, path prefixes and path references to ops.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef ORBEK_DIALECT_FIRRTL_UTILS_FIRRTLUTILS_H
 #define ORBEK_DIALECT_FIRRTL_UTILS_FIRRTLUTILS_H
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "orbek/HW/HWOps.h"
 #include "orbek/HW/HWTypes.h"
+#include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/Location.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallString.h"
@@ -49,6 +52,13 @@ mlir::Type lowerType(mlir::Type type,
 /// Cuts `prefix` to the part it shares with `other`, then back to the last
 /// path separator (empty when there is none).
 void makeCommonPrefix(llvm::SmallString<64> &prefix, llvm::StringRef other);
+
+/// Makes a `firrtl.path` op with a new identifier. With `op`, that op is
+/// tagged with a tracker annotation carrying the identifier (and `path` as
+/// its nonlocal path, when given), and a module or instance is referred to
+/// as an instance; otherwise the path is a reference.
+PathOp createPathRef(mlir::Operation *op, hw::HierPathOp path,
+                     mlir::ImplicitLocOpBuilder &builder);
 
 } // namespace orbek::firrtl
 

@@ -1,0 +1,88 @@
+//===- FIRRTLIntrinsicConverters.h - Converters of the intrinsic table ----===//
+//
+// The converter classes behind the firrtl dialect's table of intrinsic names,
+// declared here so that the table can name them; each is defined with its
+// family (view, verification, clock/reset/utility). Converters are
+// stateless: an object is only its virtual table.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ORBEK_LIB_DIALECT_FIRRTL_TRANSFORMS_FIRRTLINTRINSICCONVERTERS_H
+#define ORBEK_LIB_DIALECT_FIRRTL_TRANSFORMS_FIRRTLINTRINSICCONVERTERS_H
+
+#include "orbek/Dialect/FIRRTL/Transforms/FIRRTLIntrinsicLowering.h"
+
+namespace orbek::firrtl::intrinsics {
+
+//===----------------------------------------------------------------------===//
+// Shared helpers
+//===----------------------------------------------------------------------===//
+
+/// The pieces of a ";"-separated list, empty pieces dropped, in order.
+inline llvm::SmallVector<llvm::StringRef>
+splitListPieces(llvm::StringRef text) {
+  llvm::SmallVector<llvm::StringRef> pieces;
+  text.split(pieces, ';', /*MaxSplit=*/-1, /*KeepEmpty=*/false);
+  return pieces;
+}
+
+/// The pieces of a ";"-separated list as an array of strings.
+inline mlir::ArrayAttr splitList(mlir::Builder &builder, llvm::StringRef text) {
+  return builder.getStrArrayAttr(splitListPieces(text));
+}
+
+#define ORBEK_BUILDING_CONVERTER(NAME)                                         \
+  class NAME : public IntrinsicBuildingConverter {                             \
+  public:                                                                      \
+    bool check(GenericIntrinsic gi) override;                                  \
+    mlir::Operation *build(GenericIntrinsic gi,                                \
+                           GenericIntrinsicOpAdaptor adaptor,                  \
+                           mlir::PatternRewriter &rewriter) override;          \
+  }
+
+//===----------------------------------------------------------------------===//
+// View
+//===----------------------------------------------------------------------===//
+
+class ViewConverter : public IntrinsicConverter {
+public:
+  mlir::LogicalResult checkAndConvert(GenericIntrinsic gi,
+                                      GenericIntrinsicOpAdaptor adaptor,
+                                      mlir::PatternRewriter &rewriter) override;
+};
+
+//===----------------------------------------------------------------------===//
+// Verification
+//===----------------------------------------------------------------------===//
+
+/// hdl_assert, hdl_assume and, with `ifElseFatal`, hdl_ifelsefatal.
+template <typename OpTy, bool ifElseFatal>
+class OrbekAssertConverter : public IntrinsicConverter {
+public:
+  mlir::LogicalResult checkAndConvert(GenericIntrinsic gi,
+                                      GenericIntrinsicOpAdaptor adaptor,
+                                      mlir::PatternRewriter &rewriter) override;
+};
+
+ORBEK_BUILDING_CONVERTER(OrbekCoverConverter);
+ORBEK_BUILDING_CONVERTER(OrbekUnclockedAssumeConverter);
+
+/// The property-level verification intrinsics, one per op.
+template <typename OpTy> ORBEK_BUILDING_CONVERTER(OrbekVerifConverter);
+
+//===----------------------------------------------------------------------===//
+// Clock division, plus-args, DPI calls and mux cells
+//===----------------------------------------------------------------------===//
+
+ORBEK_BUILDING_CONVERTER(OrbekClockDividerConverter);
+ORBEK_BUILDING_CONVERTER(OrbekDPICallConverter);
+ORBEK_BUILDING_CONVERTER(OrbekMux2CellConverter);
+ORBEK_BUILDING_CONVERTER(OrbekMux4CellConverter);
+ORBEK_BUILDING_CONVERTER(OrbekPlusArgTestConverter);
+ORBEK_BUILDING_CONVERTER(OrbekPlusArgValueConverter);
+
+#undef ORBEK_BUILDING_CONVERTER
+
+} // namespace orbek::firrtl::intrinsics
+
+#endif // ORBEK_LIB_DIALECT_FIRRTL_TRANSFORMS_FIRRTLINTRINSICCONVERTERS_H
