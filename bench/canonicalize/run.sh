@@ -190,13 +190,16 @@ fi
 if [[ -n "${IR_SIZE:-}" ]]; then
   command -v valgrind >/dev/null || { echo "IR_SIZE needs valgrind" >&2; exit 1; }
   n=$IR_SIZE
-  # count <tool> <input> [flags...]: instructions of one run.
+  # count <tool> <input> [flags...]: instructions of one run, summed over
+  # the processes it starts (a wrapper script execs the tool).
   count() {
     local tool="$1" input="$2"
     shift 2
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$tool" \
+    valgrind --tool=callgrind --trace-children=yes \
+      --callgrind-out-file=/dev/null "$tool" \
       --allow-unregistered-dialect --mlir-disable-threading "$@" "$input" \
-      -o /dev/null 2>&1 | sed -n 's/.*Collected : //p'
+      -o /dev/null 2>&1 |
+      awk '/Collected :/ { sum += $NF } END { printf "%d", sum }'
   }
   declare -A ir
   for mode in "${modes[@]}"; do
