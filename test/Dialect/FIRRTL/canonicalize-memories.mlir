@@ -9,14 +9,13 @@ firrtl.circuit "ZeroWidth" {
 
 // Zero-width data: every access becomes a wire, the data fields read a
 // zero-width zero, and the connects into the accesses now drive the wires.
+// The read data wire, driven by the zero alone, then is the zero.
 // CHECK-LABEL: firrtl.module @ZeroWidth
 // CHECK-NOT:     firrtl.mem
 // CHECK-DAG:     %[[Z:.+]] = firrtl.constant 0 : !firrtl.uint<0>
-// CHECK-DAG:     %[[RDATA:.+]] = firrtl.wire : !firrtl.uint<0>
-// CHECK-DAG:     firrtl.matchingconnect %[[RDATA]], %[[Z]] : !firrtl.uint<0>
 // CHECK-DAG:     %[[ADDR:.+]] = firrtl.wire : !firrtl.uint<1>
 // CHECK-DAG:     firrtl.matchingconnect %[[ADDR]], %a : !firrtl.uint<1>
-// CHECK-DAG:     firrtl.matchingconnect %o, %[[RDATA]] : !firrtl.uint<0>
+// CHECK-DAG:     firrtl.matchingconnect %o, %[[Z]] : !firrtl.uint<0>
 // CHECK-DAG:     %[[WDATA:.+]] = firrtl.wire : !firrtl.uint<0>
 // CHECK-DAG:     firrtl.matchingconnect %[[WDATA]], %d : !firrtl.uint<0>
 firrtl.module @ZeroWidth(in %a: !firrtl.uint<1>, in %d: !firrtl.uint<0>, out %o: !firrtl.uint<0>) {
@@ -40,15 +39,14 @@ firrtl.module @ZeroWidthWhole() {
 
 // Read-only without init: reads see registers that are never clocked; the
 // connects into the other fields go. An address that a node also reads
-// becomes a wire its connect still drives.
+// becomes a wire its connect still drives, and so the node reads the
+// driver itself; the unnamed node then folds away.
 // CHECK-LABEL: firrtl.module @ReadOnly
 // CHECK-NOT:     firrtl.mem
 // CHECK-DAG:     %[[NOCLK:.+]] = firrtl.specialconstant 0 : !firrtl.clock
 // CHECK-DAG:     %[[REG1:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
 // CHECK-DAG:     %[[REG2:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
-// CHECK-DAG:     %[[ADDR:.+]] = firrtl.wire : !firrtl.uint<2>
-// CHECK-DAG:     firrtl.matchingconnect %[[ADDR]], %a : !firrtl.uint<2>
-// CHECK-DAG:     %n = firrtl.node %[[ADDR]]
+// CHECK-DAG:     "test.use"(%a)
 // CHECK-DAG:     firrtl.matchingconnect %o1, %[[REG1]] : !firrtl.uint<8>
 // CHECK-DAG:     firrtl.matchingconnect %o2, %[[REG2]] : !firrtl.uint<8>
 // CHECK-NOT:     firrtl.matchingconnect {{.*}}, %en
@@ -85,8 +83,8 @@ firrtl.module @ReadOnlyInit(out %o: !firrtl.uint<8>) {
 // CHECK:         %[[PORT:.+]] = firrtl.wire : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
 // CHECK:         %[[DATA:.+]] = firrtl.subfield %[[PORT]][data]
 // CHECK:         firrtl.matchingconnect %[[DATA]], %d
-// CHECK:         firrtl.connect %[[PORT]], %x
-// CHECK:         %n = firrtl.node %[[PORT]]
+// CHECK:         firrtl.matchingconnect %[[PORT]], %x
+// CHECK:         "test.use"(%[[PORT]])
 firrtl.module @WriteOnlyInit(in %d: !firrtl.uint<8>) {
   %m_w = firrtl.mem Undefined {depth = 4 : i64, init = #firrtl.meminit<"init.hex", false, true>, name = "m", portNames = ["w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
   %w_data = firrtl.subfield %m_w[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
@@ -108,7 +106,7 @@ firrtl.module @ReadOnlyWhole() {
 
 // A read-write port whose read data nobody reads becomes a write port. It
 // writes only in write mode: the new enable is the old enable and the write
-// mode together.
+// mode together (the wires that carry them give way to their drivers).
 // CHECK-LABEL: firrtl.module @ReadWriteToWrite
 // CHECK:         %m_r, %m_rw = firrtl.mem Old {depth = 4 : i64, name = "m", portNames = ["r", "rw"], readLatency = 1 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
 // CHECK-DAG:     %[[ADDR:.+]] = firrtl.subfield %m_rw[addr]
@@ -116,14 +114,10 @@ firrtl.module @ReadOnlyWhole() {
 // CHECK-DAG:     %[[CLK:.+]] = firrtl.subfield %m_rw[clk]
 // CHECK-DAG:     %[[DATA:.+]] = firrtl.subfield %m_rw[data]
 // CHECK-DAG:     %[[MASK:.+]] = firrtl.subfield %m_rw[mask]
-// CHECK-DAG:     %[[ENW:.+]] = firrtl.wire : !firrtl.uint<1>
-// CHECK-DAG:     %[[WMODEW:.+]] = firrtl.wire : !firrtl.uint<1>
-// CHECK-DAG:     %[[AND:.+]] = firrtl.and %[[ENW]], %[[WMODEW]]
+// CHECK-DAG:     %[[AND:.+]] = firrtl.and %en, %wm
 // CHECK-DAG:     firrtl.matchingconnect %[[EN]], %[[AND]]
 // CHECK-DAG:     firrtl.matchingconnect %[[ADDR]], %a
-// CHECK-DAG:     firrtl.matchingconnect %[[ENW]], %en
 // CHECK-DAG:     firrtl.matchingconnect %[[CLK]], %clk
-// CHECK-DAG:     firrtl.matchingconnect %[[WMODEW]], %wm
 // CHECK-DAG:     firrtl.matchingconnect %[[DATA]], %d
 // CHECK-DAG:     firrtl.matchingconnect %[[MASK]], %en
 // CHECK-NOT:     rdata
@@ -176,16 +170,15 @@ firrtl.module @ReadWriteThenWriteOnly(in %d: !firrtl.uint<8>) {
 
 // Dead ports: a read port whose data nobody reads, ports enabled by a
 // constant zero (whose reads see a register that is never clocked). An
-// address that a node reads keeps its driver through a wire. The live read
-// port and the enabled write port stay, in order.
+// address that a node reads keeps its driver through a wire, which gives
+// way to that driver. The live read port and the enabled write port stay,
+// in order.
 // CHECK-LABEL: firrtl.module @UnusedPorts
 // CHECK-DAG:     %[[NOCLK:.+]] = firrtl.specialconstant 0 : !firrtl.clock
 // CHECK-DAG:     %m_live, %m_w = firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["live", "w"], readLatency = 1 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
 // CHECK-DAG:     %[[OFF:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
 // CHECK-DAG:     firrtl.matchingconnect %o, %[[OFF]]
-// CHECK-DAG:     %[[ADDR:.+]] = firrtl.wire : !firrtl.uint<2>
-// CHECK-DAG:     firrtl.matchingconnect %[[ADDR]], %a
-// CHECK-DAG:     %n = firrtl.node %[[ADDR]]
+// CHECK-DAG:     "test.use"(%a)
 // CHECK-DAG:     %[[LIVE:.+]] = firrtl.subfield %m_live[data]
 // CHECK-DAG:     firrtl.matchingconnect %o2, %[[LIVE]]
 // CHECK-DAG:     %[[WDATA:.+]] = firrtl.subfield %m_w[data]
@@ -320,8 +313,8 @@ firrtl.module @NarrowOverlap(in %x: !firrtl.uint<8>, out %o1: !firrtl.uint<4>, o
 }
 
 // Left at eight bits: reads that cover every bit; a read through a node; a
-// write-data access that is also read; a write through a plain connect; a
-// read latency; a mask of two bits; an init file; an annotated port.
+// write-data access that is also read; a read latency; a mask of two bits;
+// an init file; an annotated port.
 // CHECK-LABEL: firrtl.module @NarrowFullCover
 // CHECK-NEXT:    firrtl.mem {{.*}} data flip: uint<8>>
 firrtl.module @NarrowFullCover(in %x: !firrtl.uint<8>, out %o1: !firrtl.uint<4>, out %o2: !firrtl.uint<2>, out %o3: !firrtl.uint<2>) {
@@ -364,8 +357,14 @@ firrtl.module @NarrowWriteDataRead(in %x: !firrtl.uint<8>, out %o1: !firrtl.uint
   %n = firrtl.node %w_data : !firrtl.uint<8>
   "test.use"(%n) : (!firrtl.uint<8>) -> ()
 }
+// A write through a plain connect narrows too: the connect first becomes a
+// matching connect of the padded source, whose kept bits are written.
 // CHECK-LABEL: firrtl.module @NarrowPlainConnect
-// CHECK-NEXT:    firrtl.mem {{.*}} data flip: uint<8>>
+// CHECK-NEXT:    firrtl.mem {{.*}} data flip: uint<6>>
+// CHECK:         %[[P:.+]] = firrtl.pad %y, 8
+// CHECK-NEXT:    %[[HI:.+]] = firrtl.bits %[[P]] 7 to 6
+// CHECK-NEXT:    %[[W:.+]] = firrtl.cat %[[HI]], %y : (!firrtl.uint<2>, !firrtl.uint<4>) -> !firrtl.uint<6>
+// CHECK-NEXT:    firrtl.matchingconnect %{{.+}}, %[[W]] : !firrtl.uint<6>
 firrtl.module @NarrowPlainConnect(in %x: !firrtl.uint<8>, out %o1: !firrtl.uint<4>, out %o2: !firrtl.uint<2>, in %y: !firrtl.uint<4>) {
   %m_r, %m_w = firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
   %r_data = firrtl.subfield %m_r[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>

@@ -41,9 +41,10 @@ firrtl.module @Probes(in %x: !firrtl.uint<8>, in %cx: !firrtl.const.uint<8>, in 
   %r2 = firrtl.ref.resolve %w_ref : !firrtl.rwprobe<uint<8>>
   firrtl.matchingconnect %o2, %r2 : !firrtl.uint<8>
   firrtl.matchingconnect %o9, %r2 : !firrtl.uint<8>
-  // CHECK: %n, %n_ref = firrtl.node %x forceable
+  // The node's probe, unused then, goes as well.
+  // CHECK: %n = firrtl.node interesting_name %x : !firrtl.uint<8>
   // CHECK: firrtl.matchingconnect %o4, %n
-  %n, %n_ref = firrtl.node %x forceable : !firrtl.uint<8>
+  %n, %n_ref = firrtl.node interesting_name %x forceable : !firrtl.uint<8>
   %r4 = firrtl.ref.resolve %n_ref : !firrtl.rwprobe<uint<8>>
   firrtl.matchingconnect %o4, %r4 : !firrtl.uint<8>
 

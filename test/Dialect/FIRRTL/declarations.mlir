@@ -92,11 +92,14 @@ firrtl.circuit "Decls" {
 // GENERIC:       "firrtl.node"(%arg3) <{annotations = [{class = "y"}], forceable, inner_sym = #hw<innerSym@nf>, name = "nf", nameKind = #firrtl<name_kind interesting_name>}> : (!firrtl.uint<8>) -> (!firrtl.uint<8>, !firrtl.rwprobe<uint<8>>)
 // GENERIC:       "firrtl.verbatim.wire"() <{symbols = [], text = "`MY_DEFINE"}> : () -> !firrtl.uint<8>
 
-// Nothing is folded or merged away: the declarations have no folds, and
-// neither wires nor registers are free of effects.
+// Neither wires nor registers are free of effects: none is merged or
+// erased. A node that nothing pins down gives way to its input, and a
+// probe result that nothing uses goes.
 // CANON-LABEL: firrtl.module @Decls
 // CANON:       %w = firrtl.wire : !firrtl.uint<8>
 // CANON:       %0 = firrtl.wire : !firrtl.uint<8>
-// CANON:       %n = firrtl.node %x : !firrtl.uint<8>
+// CANON:       %f = firrtl.wire : !firrtl.bundle<a: uint<1>, b flip: uint<2>>
+// CANON-NOT:   firrtl.node %x
+// CANON:       %nf = firrtl.node sym @nf interesting_name %x {annotations = [{class = "y"}]} : !firrtl.uint<8>
 // CANON:       %r = firrtl.reg interesting_name %clk
 // CANON:       %rr = firrtl.regreset %clk, %rst, %c3_ui4

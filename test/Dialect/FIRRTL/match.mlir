@@ -22,7 +22,7 @@ firrtl.circuit "Top" {
     // CHECK-NEXT: }
     // GENERIC: "firrtl.match"(%{{.+}}) <{tags = [1 : i32, 0 : i32]}> ({
     // CANON: case Some
-    // CANON: firrtl.connect
+    // CANON: firrtl.matchingconnect %o
     // CANON: case None
     firrtl.match %e : !firrtl.enum<None, Some: uint<8>> {
       case Some(%p) {

@@ -2,6 +2,7 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -151,11 +152,117 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
 
 // Helpers of the bitwise, reduction and connect rules.
 
-// (none yet)
+bool patterns::typesDiffer(Value lhs, Value rhs) {
+  auto lhsType = dyn_cast<FIRRTLBaseType>(lhs.getType());
+  auto rhsType = dyn_cast<FIRRTLBaseType>(rhs.getType());
+  return lhsType && rhsType &&
+         !areAnonymousTypesEquivalent(lhsType.getAllConstDroppedType(),
+                                      rhsType.getAllConstDroppedType());
+}
+
+bool patterns::isAllOnesConstant(Value value) {
+  auto cst = value.getDefiningOp<ConstantOp>();
+  return cst && cst.getValueAttr().getValue().isAllOnes();
+}
+
+bool patterns::haveEqualIntWidths(Value lhs, Value rhs) {
+  if (!isIntTyped(lhs) || !isIntTyped(rhs))
+    return false;
+  int32_t lhsWidth = intWidth(lhs), rhsWidth = intWidth(rhs);
+  if (lhsWidth < 0 || rhsWidth < 0)
+    return lhsWidth < 0 && rhsWidth < 0;
+  return lhsWidth == rhsWidth;
+}
+
+bool patterns::hasAtMostOneBit(Value value) {
+  int32_t width = intWidth(value);
+  return width == 0 || width == 1;
+}
+
+bool patterns::isUIntTyped(Value value) {
+  return type_isa<UIntType>(value.getType());
+}
+
+bool patterns::isSIntTyped(Value value) {
+  return type_isa<SIntType>(value.getType());
+}
+
+bool patterns::hasNonZeroWidth(Value value) { return intWidth(value) > 0; }
+
+bool patterns::isZeroExtendedByPad(Value value) {
+  return isUIntTyped(value) || hasZeroWidth(value);
+}
+
+bool patterns::padWidens(Value pad, Value input) {
+  int32_t inputWidth = intWidth(input);
+  return inputWidth >= 0 && intWidth(pad) > inputWidth;
+}
+
+bool patterns::padKeepsBits(Value pad, Value input) {
+  int32_t inputWidth = intWidth(input);
+  return inputWidth >= 0 && intWidth(pad) >= inputWidth;
+}
+
+bool patterns::isPassiveValue(Value value) {
+  auto type = dyn_cast<FIRRTLBaseType>(value.getType());
+  return type && type.isPassive();
+}
+
+IntegerAttr patterns::getWidthDiffAttr(OpBuilder &builder, Value lhs,
+                                       Value rhs) {
+  return builder.getI32IntegerAttr(
+      std::max(int64_t(intWidth(lhs)) - intWidth(rhs), int64_t(0)));
+}
+
+Value patterns::getOnesOfType(OpBuilder &builder, Location, Value root) {
+  auto type = type_cast<IntType>(root.getType());
+  return ConstantOp::create(builder, root.getLoc(), type,
+                            getIntOnesAttr(type));
+}
+
+Value patterns::fitToDest(OpBuilder &builder, Location loc, Value dest,
+                          Value value) {
+  return dropConstUnless(builder, loc, value, isConst(dest.getType()));
+}
+
+Value patterns::dropConstUnless(OpBuilder &builder, Location loc, Value value,
+                                bool keepConst) {
+  auto type = dyn_cast<FIRRTLBaseType>(value.getType());
+  if (keepConst || !type || !type.containsConst())
+    return value;
+  return ConstCastOp::create(builder, loc, type.getAllConstDroppedType(),
+                             value);
+}
 
 // Helpers of the declaration rules.
 
-// (none yet)
+LogicalResult patterns::demoteForceableIfUnused(Operation *op,
+                                                PatternRewriter &rewriter) {
+  auto forceable = dyn_cast_or_null<Forceable>(op);
+  if (!forceable || !forceable.isForceable())
+    return failure();
+  Value ref = forceable.getDataRef();
+  if (!ref || !ref.use_empty())
+    return failure();
+  Forceable replaced =
+      detail::replaceWithNewForceability(forceable, false, &rewriter);
+  return success(replaced.getOperation() != op);
+}
+
+void patterns::replaceOpByOpAndCopyName(PatternRewriter &rewriter,
+                                        Operation *op, Operation *newOp) {
+  StringAttr name = getNameAttr(op);
+  rewriter.replaceOp(op, newOp);
+  updateName(rewriter, newOp, name);
+}
+
+void patterns::hoistConstantInBlock(PatternRewriter &rewriter, Value constant,
+                                    Block *block) {
+  Operation *op = constant.getDefiningOp();
+  if (!op || op->getBlock() != block || &block->front() == op)
+    return;
+  rewriter.moveOpBefore(op, &block->front());
+}
 
 // Helpers of the verification statement and probe rules.
 

@@ -35,6 +35,51 @@ template void
 patterns::addGeneratedRule<UnclockedAssumeIntrinsicXWhenX>(RewritePatternSet &);
 template void
 patterns::addGeneratedRule<RefResolveOfRefSend>(RewritePatternSet &);
+template void
+patterns::addGeneratedRule<RegResetWithZeroReset>(RewritePatternSet &);
+
+// The rules of the bitwise, reduction and connect hooks.
+#define ADD_GENERATED_RULE(Rule)                                               \
+  template void patterns::addGeneratedRule<Rule>(RewritePatternSet &);
+ADD_GENERATED_RULE(extendAnd)
+ADD_GENERATED_RULE(moveConstAnd)
+ADD_GENERATED_RULE(AndOfZero)
+ADD_GENERATED_RULE(AndOfAllOne)
+ADD_GENERATED_RULE(AndOfSelf)
+ADD_GENERATED_RULE(AndOfPad)
+ADD_GENERATED_RULE(AndOfAsSIntL)
+ADD_GENERATED_RULE(AndOfAsSIntR)
+ADD_GENERATED_RULE(extendOr)
+ADD_GENERATED_RULE(moveConstOr)
+ADD_GENERATED_RULE(OrOfZero)
+ADD_GENERATED_RULE(OrOfAllOne)
+ADD_GENERATED_RULE(OrOfSelf)
+ADD_GENERATED_RULE(OrOfPad)
+ADD_GENERATED_RULE(OrOrr)
+ADD_GENERATED_RULE(extendXor)
+ADD_GENERATED_RULE(moveConstXor)
+ADD_GENERATED_RULE(XorOfZero)
+ADD_GENERATED_RULE(XorOfSelf)
+ADD_GENERATED_RULE(XorOfPad)
+ADD_GENERATED_RULE(AndRasSInt)
+ADD_GENERATED_RULE(AndRasUInt)
+ADD_GENERATED_RULE(AndRPadU)
+ADD_GENERATED_RULE(AndRPadS)
+ADD_GENERATED_RULE(AndRCatAndR_left)
+ADD_GENERATED_RULE(AndRCatAndR_right)
+ADD_GENERATED_RULE(OrRasSInt)
+ADD_GENERATED_RULE(OrRasUInt)
+ADD_GENERATED_RULE(OrRPadU)
+ADD_GENERATED_RULE(OrRCatOrR_left)
+ADD_GENERATED_RULE(OrRCatOrR_right)
+ADD_GENERATED_RULE(XorRasSInt)
+ADD_GENERATED_RULE(XorRasUInt)
+ADD_GENERATED_RULE(XorRPadU)
+ADD_GENERATED_RULE(XorRCatXorR_left)
+ADD_GENERATED_RULE(XorRCatXorR_right)
+ADD_GENERATED_RULE(ConnectExtension)
+ADD_GENERATED_RULE(ConnectSameType)
+#undef ADD_GENERATED_RULE
 
 static int32_t intWidth(Type type) {
   if (auto intType = type_dyn_cast<IntType>(type))

@@ -104,6 +104,7 @@ class SubfieldLikeOp<string mnemonic, Type inputType, Type resultType>
 
 def SubfieldOp : SubfieldLikeOp<"subfield", AnyBundleType, BaseType> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "one field of a bundle";
   let description = [{
     The type after the colon is the bundle's; the result is the field type,
@@ -143,6 +144,7 @@ class SubindexLikeOp<string mnemonic, Type inputType, Type resultType>
 
 def SubindexOp : SubindexLikeOp<"subindex", AnyVectorType, BaseType> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "one element of a vector at a constant index";
   let description = [{
       %e = firrtl.subindex %v[2] : !firrtl.vector<uint<8>, 4>

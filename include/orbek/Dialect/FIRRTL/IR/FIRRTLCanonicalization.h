@@ -84,11 +84,121 @@ mlir::Value getZeroOfType(mlir::OpBuilder &builder, mlir::Location loc,
 
 // Helpers of the bitwise, reduction and connect rules.
 
-// (none yet)
+/// The two values are of hardware types that are not equivalent once every
+/// const flag is dropped.
+bool typesDiffer(mlir::Value lhs, mlir::Value rhs);
+/// The value is a `firrtl.constant` with every bit set (zero width counts).
+bool isAllOnesConstant(mlir::Value value);
+/// Both values are integers whose widths are both uninferred, or both known
+/// and equal.
+bool haveEqualIntWidths(mlir::Value lhs, mlir::Value rhs);
+/// The value is an integer of known width 0 or 1.
+bool hasAtMostOneBit(mlir::Value value);
+/// The value is a uint / a sint (aliases looked through).
+bool isUIntTyped(mlir::Value value);
+bool isSIntTyped(mlir::Value value);
+/// The value is an integer of known, non-zero width.
+bool hasNonZeroWidth(mlir::Value value);
+/// A pad of the value fills its new bits with zeros: the value is a uint, or
+/// of width 0, which has no sign bit to copy.
+bool isZeroExtendedByPad(mlir::Value value);
+/// The pad result is wider than its input / at least as wide.
+bool padWidens(mlir::Value pad, mlir::Value input);
+bool padKeepsBits(mlir::Value pad, mlir::Value input);
+/// The value is of a passive hardware type.
+bool isPassiveValue(mlir::Value value);
+
+/// width(lhs) - width(rhs) as a 32-bit amount (0 when not positive).
+mlir::IntegerAttr getWidthDiffAttr(mlir::OpBuilder &builder, mlir::Value lhs,
+                                   mlir::Value rhs);
+/// The all-ones value of `root`'s integer type, at `root`'s location.
+mlir::Value getOnesOfType(mlir::OpBuilder &builder, mlir::Location loc,
+                          mlir::Value root);
+/// `value` as the source of a matching connect into `dest`: const dropped
+/// when `dest` is not const.
+mlir::Value fitToDest(mlir::OpBuilder &builder, mlir::Location loc,
+                      mlir::Value dest, mlir::Value value);
+/// `value` with its const flag dropped unless `keepConst`; a value that
+/// replaces another keeps that one's constness.
+mlir::Value dropConstUnless(mlir::OpBuilder &builder, mlir::Location loc,
+                            mlir::Value value, bool keepConst);
+
+// The rules of the bitwise, reduction and connect hooks, which add them
+// through `addGeneratedRule`.
+struct extendAnd;
+struct moveConstAnd;
+struct AndOfZero;
+struct AndOfAllOne;
+struct AndOfSelf;
+struct AndOfPad;
+struct AndOfAsSIntL;
+struct AndOfAsSIntR;
+struct extendOr;
+struct moveConstOr;
+struct OrOfZero;
+struct OrOfAllOne;
+struct OrOfSelf;
+struct OrOfPad;
+struct OrOrr;
+struct extendXor;
+struct moveConstXor;
+struct XorOfZero;
+struct XorOfSelf;
+struct XorOfPad;
+struct AndRasSInt;
+struct AndRasUInt;
+struct AndRPadU;
+struct AndRPadS;
+struct AndRCatAndR_left;
+struct AndRCatAndR_right;
+struct OrRasSInt;
+struct OrRasUInt;
+struct OrRPadU;
+struct OrRCatOrR_left;
+struct OrRCatOrR_right;
+struct XorRasSInt;
+struct XorRasUInt;
+struct XorRPadU;
+struct XorRCatXorR_left;
+struct XorRCatXorR_right;
+struct ConnectExtension;
+struct ConnectSameType;
 
 // Helpers of the declaration rules.
 
-// (none yet)
+/// The declarative rule of registers that the register hook adds.
+struct RegResetWithZeroReset;
+
+/// Rebuilds a forceable declaration without its probe result when nothing
+/// uses the probe; fails, changing nothing, otherwise.
+mlir::LogicalResult demoteForceableIfUnused(mlir::Operation *op,
+                                            mlir::PatternRewriter &rewriter);
+/// The same as a function pattern over one declaration class.
+template <typename OpTy>
+mlir::LogicalResult demoteForceableIfUnused(OpTy op,
+                                            mlir::PatternRewriter &rewriter) {
+  return demoteForceableIfUnused(op.getOperation(), rewriter);
+}
+
+/// Replaces `op` by `newOp` and offers `newOp` the name of `op`.
+void replaceOpByOpAndCopyName(mlir::PatternRewriter &rewriter,
+                              mlir::Operation *op, mlir::Operation *newOp);
+/// Creates an `OpTy` from `args` at `op`'s location, replaces `op` by it and
+/// offers it `op`'s name; returns the new op.
+template <typename OpTy, typename... Args>
+OpTy replaceOpWithNewOpAndCopyName(mlir::PatternRewriter &rewriter,
+                                   mlir::Operation *op, Args &&...args) {
+  auto newOp =
+      OpTy::create(rewriter, op->getLoc(), std::forward<Args>(args)...);
+  replaceOpByOpAndCopyName(rewriter, op, newOp.getOperation());
+  return newOp;
+}
+
+/// Moves the constant op defining `constant` to the start of `block` when
+/// it sits in `block` itself, so that it dominates every op there; a
+/// constant in an enclosing block already does and stays.
+void hoistConstantInBlock(mlir::PatternRewriter &rewriter,
+                          mlir::Value constant, mlir::Block *block);
 
 // Helpers of the verification statement and probe rules.
 

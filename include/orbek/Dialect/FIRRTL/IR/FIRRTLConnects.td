@@ -42,6 +42,7 @@ class ConnectStatementOp<string mnemonic, Type operandType,
 }
 
 def ConnectOp : ConnectStatementOp<"connect", BaseOrForeignType> {
+  let hasCanonicalizer = 1;
   let summary = "drives a value from another of an equivalent type";
   let description = [{
     The source drives the destination; a later connect to the same
@@ -57,6 +58,7 @@ def MatchingConnectOp : ConnectStatementOp<"matchingconnect",
       PredOpTrait<"operands must be structurally equivalent",
         CPred<"::orbek::firrtl::areAnonymousTypesEquivalent("
               "$dest.getType(), $src.getType())">>]> {
+  let hasCanonicalizeMethod = 1;
   let summary = "drives a value from another of the same sized passive type";
   let description = [{
     The strict connect: both sides are sized, passive and structurally
@@ -84,6 +86,7 @@ def AttachOp : FIRRTLOp<"attach"> {
   let assemblyFormat = "$attached attr-dict (`:` type($attached)^)?";
 
   let hasVerifier = 1;
+  let hasCanonicalizeMethod = 1;
 }
 
 //===----------------------------------------------------------------------===//

@@ -193,6 +193,7 @@ def WireOp : ForceableDeclOp<"wire", (ins),
       (ins CArg<"::mlir::ValueRange", "{}">:$domains)>.builders;
 
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -240,6 +241,9 @@ def NodeOp : ForceableDeclOp<"node", (ins PassiveType:$input), (ins),
             $_builder.getArrayAttr(annotations), innerSym, forceable);
     }]>
   ];
+
+  let hasFolder = 1;
+  let hasCanonicalizer = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -278,6 +282,8 @@ def RegOp : RegisterOp<"reg", (ins AnyClockType:$clock)> {
 
   let builders = attrListBuilders # ForceableDeclBuilders<(ins "::mlir::Value":$clock), (ins),
       "clock", "clock, ", "", (ins)>.builders;
+
+  let hasCanonicalizeMethod = 1;
 }
 
 def RegResetOp : RegisterOp<"regreset", (ins
@@ -303,6 +309,7 @@ def RegResetOp : RegisterOp<"regreset", (ins
       "clock, reset, resetValue, ", "", (ins)>.builders;
 
   let hasVerifier = 1;
+  let hasCanonicalizer = 1;
 }
 
 //===----------------------------------------------------------------------===//

@@ -236,16 +236,19 @@ def RemPrimOp : IntBinaryPrimOp<"rem", AnyIntType> {
 
 def AndPrimOp : IntBinaryPrimOp<"and", AnyUIntType, [Commutative]> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "bitwise and, an unsigned value as wide as the wider operand";
 }
 
 def OrPrimOp : IntBinaryPrimOp<"or", AnyUIntType, [Commutative]> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "bitwise or, an unsigned value as wide as the wider operand";
 }
 
 def XorPrimOp : IntBinaryPrimOp<"xor", AnyUIntType, [Commutative]> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "bitwise exclusive or, an unsigned value as wide as the wider "
                 "operand";
 }
@@ -449,16 +452,19 @@ def TailPrimOp : AmountPrimOp<"tail", AnyUIntType> {
 
 def AndRPrimOp : UnaryPrimOp<"andr", AnyIntType, UInt1Type> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when every bit is set";
 }
 
 def OrRPrimOp : UnaryPrimOp<"orr", AnyIntType, UInt1Type> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "1 when some bit is set";
 }
 
 def XorRPrimOp : UnaryPrimOp<"xorr", AnyIntType, UInt1Type> {
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let summary = "the parity of the bits";
 }
 

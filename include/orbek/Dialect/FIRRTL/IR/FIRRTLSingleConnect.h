@@ -8,15 +8,23 @@
 #ifndef ORBEK_DIALECT_FIRRTL_FIRRTLSINGLECONNECT_H
 #define ORBEK_DIALECT_FIRRTL_FIRRTLSINGLECONNECT_H
 
+#include "mlir/IR/Value.h"
 #include "mlir/Support/LogicalResult.h"
 
 namespace orbek::firrtl {
 class FConnectLike;
+class MatchingConnectOp;
 
 /// Fails, on `connect`, when another connect-like op drives the very same
 /// destination value; the note points at the other driver. Meant to run from
 /// the verifier of `connect`, after its flow check.
 mlir::LogicalResult checkSingleConnect(FConnectLike connect);
+
+/// The one `firrtl.matchingconnect` that drives `value` as a whole, in
+/// `value`'s own block; null when another connect-like op drives it, when
+/// the driver is of another kind or in another block, or when a field
+/// access or attach could reach a part of it.
+MatchingConnectOp getSingleConnectUserOf(mlir::Value value);
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLSINGLECONNECT_H

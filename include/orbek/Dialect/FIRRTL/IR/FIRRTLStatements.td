@@ -43,6 +43,7 @@ def WhenOp : FIRRTLOp<"when", [
   ];
 
   let hasCustomAssemblyFormat = 1;
+  let hasCanonicalizeMethod = 1;
 
   let extraClassDeclaration = [{
     ::mlir::Block &getThenBlock() { return getThenRegion().front(); }
