@@ -72,6 +72,8 @@ firrtl.module @SingleDriver(in %clk: !firrtl.clock, in %p: !firrtl.uint<4>, in %
   %annotated = firrtl.wire {annotations = [{class = "x"}]} : !firrtl.uint<4>
   %sym = firrtl.wire sym @sym : !firrtl.uint<4>
   %forced, %forced_ref = firrtl.wire forceable : !firrtl.uint<4>, !firrtl.rwprobe<uint<4>>
+  // The probe is read, so the wire stays forceable.
+  "test.use"(%forced_ref) : (!firrtl.rwprobe<uint<4>>) -> ()
   %lone = firrtl.wire : !firrtl.uint<4>
   %twice = firrtl.wire : !firrtl.uint<4>
   %sum = firrtl.add %p, %q : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<5>

@@ -39,8 +39,10 @@ firrtl.module @Nodes(in %x: !firrtl.uint<4>, in %y: !firrtl.uint<4>) {
 
 // CHECK-LABEL: firrtl.module @Wires
 firrtl.module @Wires(in %x: !firrtl.uint<4>) {
-  // CHECK-NEXT: %w = firrtl.wire : !firrtl.uint<4>
+  // The demoted wire, driven once by a port, then gives way to the port.
   // CHECK-NEXT: %v, %v_ref = firrtl.wire forceable : !firrtl.uint<4>, !firrtl.rwprobe<uint<4>>
+  // CHECK-NEXT: firrtl.matchingconnect %v, %x
+  // CHECK-NEXT: "test.use"(%x, %v_ref)
   %w, %w_ref = firrtl.wire forceable : !firrtl.uint<4>, !firrtl.rwprobe<uint<4>>
   %v, %v_ref = firrtl.wire forceable : !firrtl.uint<4>, !firrtl.rwprobe<uint<4>>
   firrtl.matchingconnect %w, %x : !firrtl.uint<4>
@@ -115,7 +117,8 @@ firrtl.module @OneShotFolds(in %i: !firrtl.bundle<a: uint<1>, b: uint<2>>,
                             out %o: !firrtl.bundle<a: uint<1>, b: uint<2>>,
                             out %oc: !firrtl.bundle<a: uint<1>, b: uint<2>>) {
   // CHECK-DAG: %[[AGG:.+]] = firrtl.aggregateconstant [1 : ui1, 2 : ui2] : !firrtl.bundle<a: uint<1>, b: uint<2>>
-  // CHECK-DAG: firrtl.matchingconnect %w, %i
+  // The rebuilt wire is driven by the port alone and gives way to it.
+  // CHECK-DAG: firrtl.matchingconnect %o, %i
   // CHECK-DAG: firrtl.matchingconnect %c, %[[AGG]]
   // CHECK-NOT: firrtl.bundlecreate
   %w = firrtl.wire : !firrtl.bundle<a: uint<1>, b: uint<2>>

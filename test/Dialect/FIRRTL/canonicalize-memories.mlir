@@ -40,13 +40,13 @@ firrtl.module @ZeroWidthWhole() {
 // Read-only without init: reads see registers that are never clocked; the
 // connects into the other fields go. An address that a node also reads
 // becomes a wire its connect still drives, and so the node reads the
-// driver itself.
+// driver itself; the unnamed node then folds away.
 // CHECK-LABEL: firrtl.module @ReadOnly
 // CHECK-NOT:     firrtl.mem
 // CHECK-DAG:     %[[NOCLK:.+]] = firrtl.specialconstant 0 : !firrtl.clock
 // CHECK-DAG:     %[[REG1:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
 // CHECK-DAG:     %[[REG2:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
-// CHECK-DAG:     %n = firrtl.node %a
+// CHECK-DAG:     "test.use"(%a)
 // CHECK-DAG:     firrtl.matchingconnect %o1, %[[REG1]] : !firrtl.uint<8>
 // CHECK-DAG:     firrtl.matchingconnect %o2, %[[REG2]] : !firrtl.uint<8>
 // CHECK-NOT:     firrtl.matchingconnect {{.*}}, %en
@@ -84,7 +84,7 @@ firrtl.module @ReadOnlyInit(out %o: !firrtl.uint<8>) {
 // CHECK:         %[[DATA:.+]] = firrtl.subfield %[[PORT]][data]
 // CHECK:         firrtl.matchingconnect %[[DATA]], %d
 // CHECK:         firrtl.matchingconnect %[[PORT]], %x
-// CHECK:         %n = firrtl.node %[[PORT]]
+// CHECK:         "test.use"(%[[PORT]])
 firrtl.module @WriteOnlyInit(in %d: !firrtl.uint<8>) {
   %m_w = firrtl.mem Undefined {depth = 4 : i64, init = #firrtl.meminit<"init.hex", false, true>, name = "m", portNames = ["w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
   %w_data = firrtl.subfield %m_w[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
@@ -178,7 +178,7 @@ firrtl.module @ReadWriteThenWriteOnly(in %d: !firrtl.uint<8>) {
 // CHECK-DAG:     %m_live, %m_w = firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["live", "w"], readLatency = 1 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
 // CHECK-DAG:     %[[OFF:.+]] = firrtl.reg %[[NOCLK]] : !firrtl.clock, !firrtl.uint<8>
 // CHECK-DAG:     firrtl.matchingconnect %o, %[[OFF]]
-// CHECK-DAG:     %n = firrtl.node %a
+// CHECK-DAG:     "test.use"(%a)
 // CHECK-DAG:     %[[LIVE:.+]] = firrtl.subfield %m_live[data]
 // CHECK-DAG:     firrtl.matchingconnect %o2, %[[LIVE]]
 // CHECK-DAG:     %[[WDATA:.+]] = firrtl.subfield %m_w[data]

@@ -40,8 +40,7 @@ firrtl.module @OneReset(in %clk: !firrtl.clock, in %x: !firrtl.uint<8>,
   // CHECK:      %[[C7:.+]] = firrtl.constant 7 : !firrtl.uint<8>
   // CHECK-NEXT: %r = firrtl.node interesting_name %x : !firrtl.uint<8>
   // CHECK-NEXT: %s = firrtl.node sym @s interesting_name %[[C7]] : !firrtl.uint<8>
-  // CHECK-NEXT: firrtl.when %p : !firrtl.uint<1> {
-  // CHECK-NEXT: }
+  // The when that held the erased connect is empty and goes too.
   // CHECK-NEXT: %bundle = firrtl.node interesting_name %bx
   // CHECK-NEXT: %[[A:.+]] = firrtl.subfield %bundle[a]
   // CHECK-NEXT: %sync = firrtl.regreset interesting_name %clk, %c1_ui1, %x
@@ -103,9 +102,10 @@ firrtl.module @HiddenReset(in %clk: !firrtl.clock, in %p: !firrtl.uint<1>,
                            in %x: !firrtl.uint<4>, in %z: !firrtl.uint<0>) {
   // CHECK-DAG: %[[C3:.+]] = firrtl.constant 3 : !firrtl.uint<4>
   // CHECK-DAG: %r = firrtl.regreset interesting_name %clk, %p, %[[C3]] {annotations = [{class = "x"}], foo.bar = 1 : i32} : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<4>, !firrtl.uint<4>
-  // CHECK-DAG: firrtl.connect %r, %x : !firrtl.uint<4>
-  // CHECK-DAG: %h = firrtl.reg %clk : !firrtl.clock, !firrtl.uint<4>
-  // CHECK-DAG: firrtl.connect %h, %[[C3]] : !firrtl.uint<4>
+  // CHECK-DAG: firrtl.matchingconnect %r, %x : !firrtl.uint<4>
+  // %h keeps its value or takes 3: from then on it is 3, and a register
+  // driven by a constant alone gives way to the constant.
+  // CHECK-DAG: "test.use"(%r, %[[C3]], %byNode, %zero, %sym)
   // CHECK-DAG: %byNode = firrtl.reg %clk
   // CHECK-DAG: %zero = firrtl.reg %clk
   // CHECK-DAG: %sym = firrtl.reg sym @sym %clk
@@ -132,13 +132,14 @@ firrtl.module @HiddenReset(in %clk: !firrtl.clock, in %p: !firrtl.uint<1>,
   "test.use"(%r, %h, %byNode, %zero, %sym) : (!firrtl.uint<4>, !firrtl.uint<4>, !firrtl.uint<4>, !firrtl.uint<4>, !firrtl.uint<4>) -> ()
 }
 
-// Registers driven more than once, or by a connect, are not folded.
+// Registers driven more than once are not folded. A connect of equal types
+// first becomes a matching connect, which then is folded.
 // CHECK-LABEL: firrtl.module @NotSingleDriver
 firrtl.module @NotSingleDriver(in %clk: !firrtl.clock, in %p: !firrtl.uint<1>,
                                in %x: !firrtl.uint<4>) {
   // CHECK-DAG: %twice = firrtl.reg %clk
-  // CHECK-DAG: %loose = firrtl.reg %clk
-  // CHECK-NOT: firrtl.regreset
+  // CHECK-DAG: %loose = firrtl.regreset %clk, %p, %c3_ui4
+  // CHECK-DAG: firrtl.matchingconnect %loose, %x
   %c3 = firrtl.constant 3 : !firrtl.uint<4>
   %m = firrtl.mux(%p, %c3, %x) : (!firrtl.uint<1>, !firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<4>
   %twice = firrtl.reg %clk : !firrtl.clock, !firrtl.uint<4>
