@@ -181,8 +181,11 @@ static void printSubfield(OpTy op, OpAsmPrinter &p) {
   else
     p << "<<invalid position " << op.getFieldIndex() << ">>";
   p << ']';
-  p.printOptionalAttrDict(op->getAttrs(), {op.getFieldIndexAttrName()});
-  p << " : " << inputType;
+  // The raw dictionary holds the discardable attributes; `fieldIndex`, the
+  // only inherent one, is printed as the name.
+  p.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
+  p << " : ";
+  printTypeDirect(p, inputType);
 }
 
 template <typename OpTy>
@@ -344,9 +347,9 @@ template <typename OpTy> static void printSubindex(OpTy op, OpAsmPrinter &p) {
     p << ' ' << op.getInput() << '[';
     p.printAttributeWithoutType(op.getIndexAttr());
     p << ']';
-    p.printOptionalAttrDict(op->getAttrs(), {op.getIndexAttrName()});
+    p.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
     p << " : ";
-    printAnyType(p, op, op.getInput().getType());
+    printTypeDirect(p, op.getInput().getType());
   });
 }
 

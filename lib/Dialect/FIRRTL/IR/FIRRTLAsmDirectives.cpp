@@ -125,8 +125,11 @@ bool orbek::firrtl::hasInferredResultTypes(Operation *op) {
     return false;
   // No location: a failure here only means the generic form is printed.
   SmallVector<Type, 1> inferred;
+  // The verifier infers from the same pieces; the raw dictionary holds just
+  // the discardable attributes, where the full one would be built anew.
   if (failed(infer.inferReturnTypes(op->getContext(), std::nullopt,
-                                    op->getOperands(), op->getAttrDictionary(),
+                                    op->getOperands(),
+                                    op->getRawDictionaryAttrs(),
                                     op->getPropertiesStorage(),
                                     op->getRegions(), inferred)))
     return false;
@@ -165,14 +168,30 @@ void orbek::firrtl::printElidedAttrDict(OpAsmPrinter &printer, Operation *op,
                                         ArrayRef<StringRef> elidedInherent,
                                         ArrayRef<StringRef> elidedDiscardable,
                                         bool withKeyword) {
-  SmallVector<NamedAttribute> printed;
-  for (NamedAttribute attr : op->getAttrs()) {
+  auto isPrinted = [&](NamedAttribute attr) {
     StringRef name = attr.getName().getValue();
-    if (llvm::is_contained(isInherentAttrName(op, name) ? elidedInherent
-                                                        : elidedDiscardable,
-                           name))
-      continue;
-    printed.push_back(attr);
+    return !llvm::is_contained(isInherentAttrName(op, name) ? elidedInherent
+                                                            : elidedDiscardable,
+                               name);
+  };
+  SmallVector<NamedAttribute> printed;
+  std::optional<RegisteredOperationName> info = op->getRegisteredInfo();
+  if (!info || !op->getPropertiesStorage()) {
+    llvm::append_range(printed, llvm::make_filter_range(op->getAttrs(),
+                                                        isPrinted));
+  } else {
+    // The inherent attributes come from the properties and the discardable
+    // ones from the raw dictionary, merged in the name order of the full
+    // dictionary, which `getAttrs` would build and unique only to be read.
+    llvm::append_range(printed,
+                       llvm::make_filter_range(
+                           op->getRawDictionaryAttrs().getValue(), isPrinted));
+    NamedAttrList inherent;
+    info->populateInherentAttrs(op, inherent);
+    for (NamedAttribute attr : inherent)
+      if (!llvm::is_contained(elidedInherent, attr.getName().getValue()))
+        printed.push_back(attr);
+    llvm::stable_sort(printed);
   }
   if (withKeyword)
     printer.printOptionalAttrDictWithKeyword(printed);

@@ -254,7 +254,8 @@ static void printIntAttrOpTail(OpAsmPrinter &printer, Operation *op) {
   // attributes; `getAttrs` would build a new one that adds the inherent ones.
   printer.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
   printer << " : ";
-  printer.printFunctionalType(op->getOperandTypes(), op->getResultTypes());
+  printFunctionalTypeDirect(printer, op->getOperandTypes(),
+                            op->getResultTypes());
 }
 
 ParseResult BitsPrimOp::parse(OpAsmParser &parser, OperationState &result) {
