@@ -329,8 +329,7 @@ static ParseResult parseSubindex(OpAsmParser &parser, OperationState &result) {
   IntegerAttr index;
   Type inputType;
   if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseCustomAttributeWithFallback(
-          index, parser.getBuilder().getIntegerType(32)) ||
+      parseBareI32Attr(parser, index) ||
       parser.parseRSquare())
     return failure();
   result.getOrAddProperties<typename OpTy::Properties>().index = index;

@@ -2,6 +2,7 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "orbek/Support/ImplicitSSAName.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -117,6 +118,26 @@ orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
             context, StringAttr::get(context, name), type, value));
         return success();
       });
+}
+
+ParseResult orbek::firrtl::parseBareI32Attr(OpAsmParser &parser,
+                                            IntegerAttr &attr) {
+  // The current token starts at the current location, in a buffer that the
+  // lexer requires to end with a null character. Digits not followed by `.`
+  // (a float) and not starting `0x` (hexadecimal) are one integer token.
+  const char *text = parser.getCurrentLocation().getPointer();
+  size_t digits = 0;
+  while (digits != 10 && llvm::isDigit(text[digits]))
+    ++digits;
+  Type i32 = parser.getBuilder().getIntegerType(32);
+  if (digits == 0 || digits > 9 || text[digits] == '.' ||
+      (text[0] == '0' && text[1] == 'x'))
+    return parser.parseCustomAttributeWithFallback(attr, i32);
+  int32_t value;
+  if (parser.parseInteger(value))
+    return failure();
+  attr = IntegerAttr::get(i32, value);
+  return success();
 }
 
 bool orbek::firrtl::hasInferredResultTypes(Operation *op) {
