@@ -70,6 +70,8 @@ ParseResult orbek::firrtl::parseOptionalCheckedAttrDict(OpAsmParser &parser,
   if (withKeyword ? parser.parseOptionalAttrDictWithKeyword(result.attributes)
                   : parser.parseOptionalAttrDict(result.attributes))
     return failure();
+  if (result.attributes.empty())
+    return success();
   return result.name.verifyInherentAttrs(result.attributes, [&] {
     return parser.emitError(loc)
            << "'" << result.name.getStringRef() << "' op ";
