@@ -12,6 +12,7 @@
 #include "mlir/IR/DialectInterface.h"
 #include "mlir/IR/TypeSupport.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "orbek/Support/BinaryOpTypeSyntax.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringMap.h"
 #include "llvm/Support/RWMutex.h"
@@ -99,6 +100,15 @@ public:
 private:
   llvm::sys::SmartRWMutex<true> mutex;
   llvm::StringMap<mlir::Type> types;
+};
+
+/// Prints the common hardware types straight to the stream for printers
+/// that know no dialect (`orbek::printTypeDirect`). Defined with the type
+/// printers (FIRRTLTypeSyntax.cpp).
+class DirectTypePrinter : public orbek::DirectTypePrinterInterface {
+public:
+  using DirectTypePrinterInterface::DirectTypePrinterInterface;
+  bool printType(mlir::Type type, mlir::AsmPrinter &printer) const override;
 };
 
 /// Storage of every type with a const flag begins with it, so that

@@ -228,7 +228,9 @@ void FIRRTLDialect::printType(Type type, DialectAsmPrinter &printer) const {
   printNestedType(type, printer);
 }
 
-void firrtl::printTypeDirect(AsmPrinter &printer, Type type) {
+/// Writes the common hardware types as `AsmPrinter::printType` would, and
+/// returns false for the other types, leaving them to it.
+static bool printTypeBypassingFramework(Type type, AsmPrinter &printer) {
   // The framework prints a dialect type through a temporary printer into a
   // string, which it then checks and copies; the bodies of these kinds are
   // always in the pretty form, `keyword` or `keyword<...>`, which it writes
@@ -236,14 +238,23 @@ void firrtl::printTypeDirect(AsmPrinter &printer, Type type) {
   // `printType` would.
   if (!isa_and_nonnull<UIntType, SIntType, ClockType, ResetType,
                        AsyncResetType, AnalogType, BundleType, FVectorType>(
-          type)) {
-    printer.printType(type);
-    return;
-  }
+          type))
+    return false;
   if (succeeded(printer.printAlias(type)))
-    return;
+    return true;
   printer.getStream() << "!firrtl.";
   printNestedType(type, printer);
+  return true;
+}
+
+bool firrtl::detail::DirectTypePrinter::printType(Type type,
+                                                  AsmPrinter &printer) const {
+  return printTypeBypassingFramework(type, printer);
+}
+
+void firrtl::printTypeDirect(AsmPrinter &printer, Type type) {
+  if (!printTypeBypassingFramework(type, printer))
+    printer.printType(type);
 }
 
 void firrtl::printFunctionalTypeDirect(AsmPrinter &printer, TypeRange inputs,
