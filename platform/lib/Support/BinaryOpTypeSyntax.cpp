@@ -12,7 +12,24 @@ ParseResult orbek::parseBinaryOpTypes(OpAsmParser &parser, Type &lhs,
                  parser.parseType(result));
 }
 
+MLIR_DEFINE_EXPLICIT_TYPE_ID(orbek::DirectTypePrinterInterface)
+
+void orbek::printTypeDirect(AsmPrinter &printer, Type type) {
+  if (type)
+    if (auto *direct = type.getDialect()
+                           .getRegisteredInterface<DirectTypePrinterInterface>())
+      if (direct->printType(type, printer))
+        return;
+  printer.printType(type);
+}
+
 void orbek::printBinaryOpTypes(OpAsmPrinter &printer, Operation *, Type lhs,
                                Type rhs, Type result) {
-  printer << '(' << lhs << ", " << rhs << ") -> " << result;
+  raw_ostream &os = printer.getStream();
+  os << '(';
+  printTypeDirect(printer, lhs);
+  os << ", ";
+  printTypeDirect(printer, rhs);
+  os << ") -> ";
+  printTypeDirect(printer, result);
 }

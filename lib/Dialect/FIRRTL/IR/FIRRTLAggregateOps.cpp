@@ -181,8 +181,11 @@ static void printSubfield(OpTy op, OpAsmPrinter &p) {
   else
     p << "<<invalid position " << op.getFieldIndex() << ">>";
   p << ']';
-  p.printOptionalAttrDict(op->getAttrs(), {op.getFieldIndexAttrName()});
-  p << " : " << inputType;
+  // The raw dictionary holds the discardable attributes; `fieldIndex`, the
+  // only inherent one, is printed as the name.
+  p.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
+  p << " : ";
+  printTypeDirect(p, inputType);
 }
 
 template <typename OpTy>
@@ -326,8 +329,7 @@ static ParseResult parseSubindex(OpAsmParser &parser, OperationState &result) {
   IntegerAttr index;
   Type inputType;
   if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseCustomAttributeWithFallback(
-          index, parser.getBuilder().getIntegerType(32)) ||
+      parseBareI32Attr(parser, index) ||
       parser.parseRSquare())
     return failure();
   result.getOrAddProperties<typename OpTy::Properties>().index = index;
@@ -344,9 +346,9 @@ template <typename OpTy> static void printSubindex(OpTy op, OpAsmPrinter &p) {
     p << ' ' << op.getInput() << '[';
     p.printAttributeWithoutType(op.getIndexAttr());
     p << ']';
-    p.printOptionalAttrDict(op->getAttrs(), {op.getIndexAttrName()});
+    p.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
     p << " : ";
-    printAnyType(p, op, op.getInput().getType());
+    printTypeDirect(p, op.getInput().getType());
   });
 }
 

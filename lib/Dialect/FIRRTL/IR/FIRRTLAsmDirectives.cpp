@@ -2,6 +2,7 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "orbek/Support/ImplicitSSAName.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -69,6 +70,8 @@ ParseResult orbek::firrtl::parseOptionalCheckedAttrDict(OpAsmParser &parser,
   if (withKeyword ? parser.parseOptionalAttrDictWithKeyword(result.attributes)
                   : parser.parseOptionalAttrDict(result.attributes))
     return failure();
+  if (result.attributes.empty())
+    return success();
   return result.name.verifyInherentAttrs(result.attributes, [&] {
     return parser.emitError(loc)
            << "'" << result.name.getStringRef() << "' op ";
@@ -119,14 +122,37 @@ orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
       });
 }
 
+ParseResult orbek::firrtl::parseBareI32Attr(OpAsmParser &parser,
+                                            IntegerAttr &attr) {
+  // The current token starts at the current location, in a buffer that the
+  // lexer requires to end with a null character. Digits not followed by `.`
+  // (a float) and not starting `0x` (hexadecimal) are one integer token.
+  const char *text = parser.getCurrentLocation().getPointer();
+  size_t digits = 0;
+  while (digits != 10 && llvm::isDigit(text[digits]))
+    ++digits;
+  Type i32 = parser.getBuilder().getIntegerType(32);
+  if (digits == 0 || digits > 9 || text[digits] == '.' ||
+      (text[0] == '0' && text[1] == 'x'))
+    return parser.parseCustomAttributeWithFallback(attr, i32);
+  int32_t value;
+  if (parser.parseInteger(value))
+    return failure();
+  attr = IntegerAttr::get(i32, value);
+  return success();
+}
+
 bool orbek::firrtl::hasInferredResultTypes(Operation *op) {
   auto infer = dyn_cast<InferTypeOpInterface>(op);
   if (!infer)
     return false;
   // No location: a failure here only means the generic form is printed.
   SmallVector<Type, 1> inferred;
+  // The verifier infers from the same pieces; the raw dictionary holds just
+  // the discardable attributes, where the full one would be built anew.
   if (failed(infer.inferReturnTypes(op->getContext(), std::nullopt,
-                                    op->getOperands(), op->getAttrDictionary(),
+                                    op->getOperands(),
+                                    op->getRawDictionaryAttrs(),
                                     op->getPropertiesStorage(),
                                     op->getRegions(), inferred)))
     return false;
@@ -165,14 +191,30 @@ void orbek::firrtl::printElidedAttrDict(OpAsmPrinter &printer, Operation *op,
                                         ArrayRef<StringRef> elidedInherent,
                                         ArrayRef<StringRef> elidedDiscardable,
                                         bool withKeyword) {
-  SmallVector<NamedAttribute> printed;
-  for (NamedAttribute attr : op->getAttrs()) {
+  auto isPrinted = [&](NamedAttribute attr) {
     StringRef name = attr.getName().getValue();
-    if (llvm::is_contained(isInherentAttrName(op, name) ? elidedInherent
-                                                        : elidedDiscardable,
-                           name))
-      continue;
-    printed.push_back(attr);
+    return !llvm::is_contained(isInherentAttrName(op, name) ? elidedInherent
+                                                            : elidedDiscardable,
+                               name);
+  };
+  SmallVector<NamedAttribute> printed;
+  std::optional<RegisteredOperationName> info = op->getRegisteredInfo();
+  if (!info || !op->getPropertiesStorage()) {
+    llvm::append_range(printed, llvm::make_filter_range(op->getAttrs(),
+                                                        isPrinted));
+  } else {
+    // The inherent attributes come from the properties and the discardable
+    // ones from the raw dictionary, merged in the name order of the full
+    // dictionary, which `getAttrs` would build and unique only to be read.
+    llvm::append_range(printed,
+                       llvm::make_filter_range(
+                           op->getRawDictionaryAttrs().getValue(), isPrinted));
+    NamedAttrList inherent;
+    info->populateInherentAttrs(op, inherent);
+    for (NamedAttribute attr : inherent)
+      if (!llvm::is_contained(elidedInherent, attr.getName().getValue()))
+        printed.push_back(attr);
+    llvm::stable_sort(printed);
   }
   if (withKeyword)
     printer.printOptionalAttrDictWithKeyword(printed);

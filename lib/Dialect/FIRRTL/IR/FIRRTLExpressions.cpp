@@ -227,12 +227,6 @@ ATTRIBUTE_LIST_BUILDERS(ShrPrimOp)
 // the attribute dictionary holds only discardable attributes, and entries
 // named like the op's own attributes must satisfy their constraints.
 
-/// An i32 attribute written as a bare integer.
-static ParseResult parseI32Attr(OpAsmParser &parser, IntegerAttr &attr) {
-  return parser.parseCustomAttributeWithFallback(
-      attr, parser.getBuilder().getIntegerType(32));
-}
-
 /// Everything after the integer attributes: the attribute dictionary, ":"
 /// and the function type that gives the result types and the operand's type.
 static ParseResult
@@ -254,15 +248,16 @@ static void printIntAttrOpTail(OpAsmPrinter &printer, Operation *op) {
   // attributes; `getAttrs` would build a new one that adds the inherent ones.
   printer.printOptionalAttrDict(op->getRawDictionaryAttrs().getValue());
   printer << " : ";
-  printer.printFunctionalType(op->getOperandTypes(), op->getResultTypes());
+  printFunctionalTypeDirect(printer, op->getOperandTypes(),
+                            op->getResultTypes());
 }
 
 ParseResult BitsPrimOp::parse(OpAsmParser &parser, OperationState &result) {
   OpAsmParser::UnresolvedOperand input;
   SMLoc inputLoc = parser.getCurrentLocation();
   IntegerAttr hi, lo;
-  if (parser.parseOperand(input) || parseI32Attr(parser, hi) ||
-      parser.parseKeyword("to") || parseI32Attr(parser, lo))
+  if (parser.parseOperand(input) || parseBareI32Attr(parser, hi) ||
+      parser.parseKeyword("to") || parseBareI32Attr(parser, lo))
     return failure();
   auto &properties = result.getOrAddProperties<Properties>();
   properties.hi = hi;
@@ -284,7 +279,7 @@ static ParseResult parseAmountOp(OpAsmParser &parser, OperationState &result) {
   SMLoc inputLoc = parser.getCurrentLocation();
   IntegerAttr amount;
   if (parser.parseOperand(input) || parser.parseComma() ||
-      parseI32Attr(parser, amount))
+      parseBareI32Attr(parser, amount))
     return failure();
   result.getOrAddProperties<typename OpTy::Properties>().amount = amount;
   return parseIntAttrOpTail(parser, result, input, inputLoc);

@@ -11,6 +11,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "FIRRTLPortListSyntax.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
 #include "mlir/IR/OperationSupport.h"
@@ -81,7 +82,7 @@ bool orbek::firrtl::detail::printPortList(
     p << (portDirections[i] ? Direction::Out : Direction::In) << ' ';
     printName(i);
     p << ": ";
-    p.printType(portType(i));
+    printTypeDirect(p, portType(i));
 
     if (!portSymbols.empty())
       if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(portSymbols[i]);

@@ -12,7 +12,10 @@
 #include "mlir/IR/DialectInterface.h"
 #include "mlir/IR/TypeSupport.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "orbek/Support/BinaryOpTypeSyntax.h"
 #include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringMap.h"
+#include "llvm/Support/RWMutex.h"
 #include <algorithm>
 #include <atomic>
 #include <tuple>
@@ -72,6 +75,40 @@ public:
 private:
   CachedType uints[widthBound + 1];
   CachedType sints[widthBound + 1];
+};
+
+/// The types that the type parser's fast path read, by the text of the
+/// whole type: a circuit spells the same few port and operand types over and
+/// over, and a lookup costs a fraction of reading the text again, above all
+/// for bundles. Bounded in count and length, so odd input cannot grow it
+/// without end; it lives on the dialect and goes away with the context that
+/// owns the types. Defined with the type parser (FIRRTLTypeSyntax.cpp).
+class TypeTextCache : public mlir::DialectInterface::Base<TypeTextCache> {
+public:
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(TypeTextCache)
+
+  explicit TypeTextCache(mlir::Dialect *dialect) : Base(dialect) {}
+
+  static constexpr size_t maxEntries = 4096;
+  static constexpr size_t maxLength = 256;
+
+  /// The type read from `text` before, or null.
+  mlir::Type lookup(llvm::StringRef text, bool threaded);
+  /// Remembers that `text` reads as `type`, while there is room.
+  void insert(llvm::StringRef text, mlir::Type type, bool threaded);
+
+private:
+  llvm::sys::SmartRWMutex<true> mutex;
+  llvm::StringMap<mlir::Type> types;
+};
+
+/// Prints the common hardware types straight to the stream for printers
+/// that know no dialect (`orbek::printTypeDirect`). Defined with the type
+/// printers (FIRRTLTypeSyntax.cpp).
+class DirectTypePrinter : public orbek::DirectTypePrinterInterface {
+public:
+  using DirectTypePrinterInterface::DirectTypePrinterInterface;
+  bool printType(mlir::Type type, mlir::AsmPrinter &printer) const override;
 };
 
 /// Storage of every type with a const flag begins with it, so that

@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "FIRRTLTypeStorage.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "llvm/ADT/ScopeExit.h"
@@ -225,6 +226,57 @@ void ClassType::printInterface(AsmPrinter &printer) const {
 
 void FIRRTLDialect::printType(Type type, DialectAsmPrinter &printer) const {
   printNestedType(type, printer);
+}
+
+/// Writes the common hardware types as `AsmPrinter::printType` would, and
+/// returns false for the other types, leaving them to it.
+static bool printTypeBypassingFramework(Type type, AsmPrinter &printer) {
+  // The framework prints a dialect type through a temporary printer into a
+  // string, which it then checks and copies; the bodies of these kinds are
+  // always in the pretty form, `keyword` or `keyword<...>`, which it writes
+  // as they are. In the alias pass `printAlias` records the type as
+  // `printType` would.
+  if (!isa_and_nonnull<UIntType, SIntType, ClockType, ResetType,
+                       AsyncResetType, AnalogType, BundleType, FVectorType>(
+          type))
+    return false;
+  if (succeeded(printer.printAlias(type)))
+    return true;
+  printer.getStream() << "!firrtl.";
+  printNestedType(type, printer);
+  return true;
+}
+
+bool firrtl::detail::DirectTypePrinter::printType(Type type,
+                                                  AsmPrinter &printer) const {
+  return printTypeBypassingFramework(type, printer);
+}
+
+void firrtl::printTypeDirect(AsmPrinter &printer, Type type) {
+  if (!printTypeBypassingFramework(type, printer))
+    printer.printType(type);
+}
+
+void firrtl::printFunctionalTypeDirect(AsmPrinter &printer, TypeRange inputs,
+                                       TypeRange results) {
+  raw_ostream &os = printer.getStream();
+  auto printList = [&](TypeRange types) {
+    llvm::interleave(
+        types, [&](Type type) { printTypeDirect(printer, type); },
+        [&] { os << ", "; });
+  };
+  os << '(';
+  printList(inputs);
+  os << ") -> ";
+  // As `printFunctionalType`: one result without parentheses, unless it is
+  // itself a function type.
+  bool wrapped =
+      results.size() != 1 || isa_and_nonnull<FunctionType>(results.front());
+  if (wrapped)
+    os << '(';
+  printList(results);
+  if (wrapped)
+    os << ')';
 }
 
 //===----------------------------------------------------------------------===//
@@ -1040,15 +1092,50 @@ private:
 };
 } // namespace
 
+Type firrtl::detail::TypeTextCache::lookup(StringRef text, bool threaded) {
+  if (!threaded) {
+    auto it = types.find(text);
+    return it == types.end() ? Type() : it->second;
+  }
+  llvm::sys::SmartScopedReader<true> lock(mutex);
+  auto it = types.find(text);
+  return it == types.end() ? Type() : it->second;
+}
+
+void firrtl::detail::TypeTextCache::insert(StringRef text, Type type,
+                                           bool threaded) {
+  if (text.size() > maxLength)
+    return;
+  if (!threaded) {
+    if (types.size() < maxEntries)
+      types.try_emplace(text, type);
+    return;
+  }
+  llvm::sys::SmartScopedWriter<true> lock(mutex);
+  if (types.size() < maxEntries)
+    types.try_emplace(text, type);
+}
+
 Type FIRRTLDialect::parseType(DialectAsmParser &parser) const {
   // The framework hands the dialect the text of the whole type and moves past
   // it afterwards, so a type recognised from the text needs no tokens read.
-  auto *cache = const_cast<FIRRTLDialect *>(this)
-                    ->getRegisteredInterface<firrtl::detail::IntTypeCache>();
-  if (Type type =
-          TypeTextReader(parser.getFullSymbolSpec(), getContext(), cache)
-              .read())
+  // Only what the text reader accepts is remembered: the token parser's
+  // results may depend on more than the text (aliases, diagnostics).
+  auto *self = const_cast<FIRRTLDialect *>(this);
+  StringRef text = parser.getFullSymbolSpec();
+  bool threaded = getContext()->isMultithreadingEnabled();
+  auto *memo = self->getRegisteredInterface<firrtl::detail::TypeTextCache>();
+  bool memoizable =
+      memo && text.size() <= firrtl::detail::TypeTextCache::maxLength;
+  if (memoizable)
+    if (Type type = memo->lookup(text, threaded))
+      return type;
+  auto *cache = self->getRegisteredInterface<firrtl::detail::IntTypeCache>();
+  if (Type type = TypeTextReader(text, getContext(), cache).read()) {
+    if (memoizable)
+      memo->insert(text, type, threaded);
     return type;
+  }
   StringRef keyword;
   if (parser.parseKeyword(&keyword))
     return Type();

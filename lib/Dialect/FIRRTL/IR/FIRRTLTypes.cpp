@@ -22,7 +22,7 @@ void FIRRTLDialect::registerTypes() {
 #define GET_TYPEDEF_LIST
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.cpp.inc"
       >();
-  addInterfaces<IntTypeCache>();
+  addInterfaces<IntTypeCache, TypeTextCache, DirectTypePrinter>();
 }
 
 //===----------------------------------------------------------------------===//

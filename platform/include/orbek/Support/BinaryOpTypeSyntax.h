@@ -10,9 +10,26 @@
 #ifndef ORBEK_SUPPORT_BINARYOPTYPESYNTAX_H
 #define ORBEK_SUPPORT_BINARYOPTYPESYNTAX_H
 
+#include "mlir/IR/DialectInterface.h"
 #include "mlir/IR/OpImplementation.h"
+#include "mlir/Support/TypeID.h"
 
 namespace orbek {
+
+/// A dialect's printer of its common types straight to the printer's stream,
+/// without the temporary printer and string that the framework makes for
+/// every dialect type. `printType` writes exactly what `AsmPrinter::printType`
+/// would, or nothing and returns false for a type it leaves to it.
+class DirectTypePrinterInterface
+    : public mlir::DialectInterface::Base<DirectTypePrinterInterface> {
+public:
+  explicit DirectTypePrinterInterface(mlir::Dialect *dialect) : Base(dialect) {}
+  virtual bool printType(mlir::Type type, mlir::AsmPrinter &printer) const = 0;
+};
+
+/// Prints `type` through its dialect's `DirectTypePrinterInterface` when it
+/// has one that takes it, else through `printer.printType`.
+void printTypeDirect(mlir::AsmPrinter &printer, mlir::Type type);
 
 mlir::ParseResult parseBinaryOpTypes(mlir::OpAsmParser &parser,
                                      mlir::Type &lhs, mlir::Type &rhs,
@@ -22,5 +39,7 @@ void printBinaryOpTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::Type lhs, mlir::Type rhs, mlir::Type result);
 
 } // namespace orbek
+
+MLIR_DECLARE_EXPLICIT_TYPE_ID(orbek::DirectTypePrinterInterface)
 
 #endif // ORBEK_SUPPORT_BINARYOPTYPESYNTAX_H

@@ -99,6 +99,24 @@ mlir::ParseResult
 parseCustomOrGenericOp(mlir::OpAsmParser &parser, mlir::OperationState &result,
                        llvm::function_ref<mlir::ParseResult()> parseCustom);
 
+/// An i32 attribute written as a bare integer, read as the generic attribute
+/// parser reads it with the type i32 given. A plain decimal literal of up to
+/// nine digits, the form the printer writes, always fits and is read as an
+/// integer token directly.
+mlir::ParseResult parseBareI32Attr(mlir::OpAsmParser &parser,
+                                   mlir::IntegerAttr &attr);
+
+/// Prints `type` as `printer.printType` does; the common hardware types
+/// without an alias are written straight to the stream, at a fraction of the
+/// cost.
+void printTypeDirect(mlir::AsmPrinter &printer, mlir::Type type);
+
+/// Prints `(inputs) -> results` as `printer.printFunctionalType` does, each
+/// type through `printTypeDirect`.
+void printFunctionalTypeDirect(mlir::AsmPrinter &printer,
+                               mlir::TypeRange inputs,
+                               mlir::TypeRange results);
+
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLASMDIRECTIVES_H

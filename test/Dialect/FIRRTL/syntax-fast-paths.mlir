@@ -1,0 +1,42 @@
+// Spellings that the parsers read through their fast paths or around them
+// (bare integer attributes, types read from their text, function types given
+// by an alias) read as the generic parsers read them, and print in the usual
+// form.
+// RUN: orbek-opt %s | FileCheck %s --strict-whitespace
+// RUN: orbek-opt %s | orbek-opt | FileCheck %s --strict-whitespace
+
+!ft = (!firrtl.uint<8>) -> !firrtl.uint<4>
+!u8 = !firrtl.uint<8>
+
+// CHECK-LABEL: firrtl.module @C(in %x: !firrtl.uint<8>, in %b: !firrtl.bundle<a: uint<8>, "b c": vector<uint<2>, 3>>, in %v: !firrtl.vector<uint<8>, 4>, out %o: !firrtl.uint<8>) {
+// CHECK-NEXT:    %0 = firrtl.bits %x 7 to 4 : (!firrtl.uint<8>) -> !firrtl.uint<4>
+// CHECK-NEXT:    %1 = firrtl.bits %x 7 to 4 : (!firrtl.uint<8>) -> !firrtl.uint<4>
+// CHECK-NEXT:    %2 = firrtl.pad %x, 8 : (!firrtl.uint<8>) -> !firrtl.uint<8>
+// CHECK-NEXT:    %3 = firrtl.head %x, 2 {a = 1 : i64} : (!firrtl.uint<8>) -> !firrtl.uint<2>
+// CHECK-NEXT:    %4 = firrtl.subindex %v[1] : !firrtl.vector<uint<8>, 4>
+// CHECK-NEXT:    %5 = firrtl.subindex %v[3] : !firrtl.vector<uint<8>, 4>
+// CHECK-NEXT:    %6 = firrtl.subfield %b["b c"] : !firrtl.bundle<a: uint<8>, "b c": vector<uint<2>, 3>>
+// CHECK-NEXT:    %7 = firrtl.subfield %b[a] : !firrtl.bundle<a: uint<8>, "b c": vector<uint<2>, 3>>
+// CHECK-NEXT:    %8 = firrtl.shl %x, 999999999 : (!firrtl.uint<8>) -> !firrtl.uint<1000000007>
+// CHECK-NEXT:    %9 = firrtl.head %x, 0 : (!firrtl.uint<8>) -> !firrtl.uint<0>
+// CHECK-NEXT:    %10 = firrtl.pad %x, 2147483647 : (!firrtl.uint<8>) -> !firrtl.uint<2147483647>
+// CHECK-NEXT:  }
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>, in %b: !firrtl.bundle<a: uint<8>, "b c": vector<uint<2>, 3>>, in %v: !firrtl.vector<uint<8>, 4>, out %o: !u8) {
+    // Hexadecimal, leading zeros and a function type given by an alias.
+    %0 = firrtl.bits %x 0x7 to 0x4 : !ft
+    %1 = firrtl.bits %x 07 to 04 : (!firrtl.uint<8>) -> !firrtl.uint<4>
+    %2 = firrtl.pad %x, 0000000008 : (!u8) -> !firrtl.uint<8>
+    // A parenthesised result.
+    %3 = firrtl.head %x, 2 {a = 1} : (!firrtl.uint<8>) -> (!firrtl.uint<2>)
+    %4 = firrtl.subindex %v[0x1] : !firrtl.vector<uint<8>, 4>
+    // Types written with other spacing than the printer's.
+    %5 = firrtl.subindex %v[03] : !firrtl.vector< uint<8> , 4 >
+    %6 = firrtl.subfield %b["b c"] : !firrtl.bundle<a: uint<8>, "b c": vector<uint<2>, 3>>
+    %7 = firrtl.subfield %b[a] : !firrtl.bundle<a :uint<8>,"b c" : vector<uint<2>,3>>
+    // The longest literal read directly, and the widest the attribute holds.
+    %8 = firrtl.shl %x, 999999999 : (!firrtl.uint<8>) -> !firrtl.uint<1000000007>
+    %9 = firrtl.head %x, 0 : (!firrtl.uint<8>) -> !firrtl.uint<0>
+    %10 = firrtl.pad %x, 2147483647 : (!firrtl.uint<8>) -> !firrtl.uint<2147483647>
+  }
+}
