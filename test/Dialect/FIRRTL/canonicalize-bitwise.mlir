@@ -172,4 +172,15 @@ firrtl.module @OrOfOrR(in %a: !firrtl.uint<1>, in %a2: !firrtl.uint<2>, in %au: 
   %open = firrtl.or %au, %r : (!firrtl.uint, !firrtl.uint<1>) -> !firrtl.uint
   "test.use"(%one, %two, %open) : (!firrtl.uint<1>, !firrtl.uint<2>, !firrtl.uint) -> ()
 }
+
+// A result declared with an alias type is not replaced by a value of the
+// plain type: a reader that declares the alias would no longer verify.
+// CHECK-LABEL: firrtl.module @AliasRoot
+firrtl.module @AliasRoot(in %y: !firrtl.uint<4>, out %p: !firrtl.alias<N, uint<4>>) {
+  // CHECK: %[[B:.+]] = firrtl.or %y, %y
+  // CHECK: %m = firrtl.node interesting_name %[[B]] : !firrtl.alias<N, uint<4>>
+  %b = firrtl.or %y, %y : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.alias<N, uint<4>>
+  %m = firrtl.node interesting_name %b : !firrtl.alias<N, uint<4>>
+  firrtl.matchingconnect %p, %m : !firrtl.alias<N, uint<4>>
+}
 }

@@ -51,7 +51,7 @@ def FitToDest : FIRRTLCall<"fitToDest($_builder, $_loc, $0, $1)">;
 multiclass BitwiseRules<Op root> {
   // Operands of different types are padded to the result width.
   def "extend" # NAME
-      : Pat<(root:$old $lhs, $rhs),
+      : FIRRTLPat<(root:$old $lhs, $rhs),
             (FitToRoot $old,
                 (MoveNameHint $old,
                     (root (PadPrimOp $lhs, (RootWidth $old)),
@@ -60,14 +60,14 @@ multiclass BitwiseRules<Op root> {
 
   // A constant goes second, where the other rules look for it.
   def "moveConst" # NAME
-      : Pat<(root:$old $x, $y), (MoveNameHint $old, (root $y, $x)),
+      : FIRRTLPat<(root:$old $x, $y), (MoveNameHint $old, (root $y, $x)),
             [(AnyConstantOp $x), (NonConstantOp $y)]>;
 }
 
 // op(x, 0) is x, for or and xor.
 multiclass ZeroIdentityRule<Op root> {
   def NAME # "OfZero"
-      : Pat<(root:$old $x, (ConstantOp:$zcst $value)),
+      : FIRRTLPat<(root:$old $x, (ConstantOp:$zcst $value)),
             (FitToRoot $old,
                 (MoveNameHint $old,
                     (AsUIntPrimOp (PadPrimOp $x, (RootWidth $old))))),
@@ -77,7 +77,7 @@ multiclass ZeroIdentityRule<Op root> {
 // op(x, x) is x, for and and or.
 multiclass IdempotentRule<Op root> {
   def NAME # "OfSelf"
-      : Pat<(root:$old $x, $x),
+      : FIRRTLPat<(root:$old $x, $x),
             (FitToRoot $old, (MoveNameHint $old, (AsUIntPrimOp $x))),
             [(KnownWidth $x)]>;
 }
@@ -86,7 +86,7 @@ multiclass IdempotentRule<Op root> {
 // unchanged (or and xor with zeros), only the low bits meet y.
 multiclass PadSplitRule<Op root> {
   def NAME # "OfPad"
-      : Pat<(root:$old AnyUIntType:$x, (PadPrimOp:$pad $y, $n)),
+      : FIRRTLPat<(root:$old AnyUIntType:$x, (PadPrimOp:$pad $y, $n)),
             (FitToRoot $old,
                 (MoveNameHint $old,
                     (CatPrimOp (variadic
@@ -101,28 +101,28 @@ defm Or : BitwiseRules<OrPrimOp>, ZeroIdentityRule<OrPrimOp>,
 defm Xor : BitwiseRules<XorPrimOp>, ZeroIdentityRule<XorPrimOp>,
            PadSplitRule<XorPrimOp>;
 
-def AndOfZero : Pat<(AndPrimOp:$old $x, (ConstantOp:$zcst $value)),
+def AndOfZero : FIRRTLPat<(AndPrimOp:$old $x, (ConstantOp:$zcst $value)),
                     (ZeroOfRoot $old),
                     [(KnownWidth $x), (ZeroConstantOp $zcst)]>;
 
 def AndOfAllOne
-    : Pat<(AndPrimOp:$old $x, (ConstantOp:$ocst $value)),
+    : FIRRTLPat<(AndPrimOp:$old $x, (ConstantOp:$ocst $value)),
           (FitToRoot $old,
               (MoveNameHint $old,
                   (AsUIntPrimOp (PadPrimOp $x, (RootWidth $old))))),
           [(KnownWidth $x), (EqualTypes $x, $ocst), (AllOnesConstantOp $ocst)]>;
 
-def OrOfAllOne : Pat<(OrPrimOp:$old $x, (ConstantOp:$ocst $value)),
+def OrOfAllOne : FIRRTLPat<(OrPrimOp:$old $x, (ConstantOp:$ocst $value)),
                      (OnesOfRoot $old),
                      [(KnownWidth $x), (EqualTypes $x, $ocst),
                       (AllOnesConstantOp $ocst)]>;
 
-def XorOfSelf : Pat<(XorPrimOp:$old $x, $x), (ZeroOfRoot $old),
+def XorOfSelf : FIRRTLPat<(XorPrimOp:$old $x, $x), (ZeroOfRoot $old),
                     [(KnownWidth $x)]>;
 
 // and(x, pad(y)) with a zero-extending pad: the high bits are 0.
 def AndOfPad
-    : Pat<(AndPrimOp:$old (either AnyUIntType:$x, (PadPrimOp:$pad $y, $n))),
+    : FIRRTLPat<(AndPrimOp:$old (either AnyUIntType:$x, (PadPrimOp:$pad $y, $n))),
           (FitToRoot $old,
               (MoveNameHint $old,
                   (PadPrimOp (AndPrimOp (TailPrimOp $x, (WidthDiff $x, $y)),
@@ -133,20 +133,20 @@ def AndOfPad
 // The bits of a uint under a signed cast meet the other operand as they
 // are; the new and needs a uint on both sides, so the cast input must be one.
 def AndOfAsSIntL
-    : Pat<(AndPrimOp:$old (AsSIntPrimOp AnyUIntType:$x), $y),
+    : FIRRTLPat<(AndPrimOp:$old (AsSIntPrimOp AnyUIntType:$x), $y),
           (FitToRoot $old,
               (MoveNameHint $old, (AndPrimOp $x, (AsUIntPrimOp $y)))),
           [(KnownWidth $x), (EqualIntWidths $x, $y)]>;
 
 def AndOfAsSIntR
-    : Pat<(AndPrimOp:$old $x, (AsSIntPrimOp AnyUIntType:$y)),
+    : FIRRTLPat<(AndPrimOp:$old $x, (AsSIntPrimOp AnyUIntType:$y)),
           (FitToRoot $old,
               (MoveNameHint $old, (AndPrimOp (AsUIntPrimOp $x), $y))),
           [(KnownWidth $x), (EqualIntWidths $x, $y)]>;
 
 // or(a, orr(b)) with a of at most one bit: one or-reduction of both.
 def OrOrr
-    : Pat<(OrPrimOp:$old $a, (OrRPrimOp $b)),
+    : FIRRTLPat<(OrPrimOp:$old $a, (OrRPrimOp $b)),
           (FitToRoot $old,
               (MoveNameHint $old,
                   (OrRPrimOp (CatPrimOp (variadic (AsUIntPrimOp $a),
@@ -161,24 +161,24 @@ def OrOrr
 multiclass ReductionRules<Op root> {
   // A sign cast does not change the bits.
   def NAME # "asSInt"
-      : Pat<(root:$old (AsSIntPrimOp $x)),
+      : FIRRTLPat<(root:$old (AsSIntPrimOp $x)),
             (FitToRoot $old, (MoveNameHint $old, (root $x))),
             [(KnownWidth $x), (IntTypes $x)]>;
   def NAME # "asUInt"
-      : Pat<(root:$old (AsUIntPrimOp $x)),
+      : FIRRTLPat<(root:$old (AsUIntPrimOp $x)),
             (FitToRoot $old, (MoveNameHint $old, (root $x))),
             [(KnownWidth $x), (IntTypes $x)]>;
 
   // A reduction of a cat with the same reduction as an input reduces the
   // bits of that input directly.
   def NAME # "Cat" # NAME # "_left"
-      : Pat<(root:$old (CatPrimOp (variadic $x, (root $y)))),
+      : FIRRTLPat<(root:$old (CatPrimOp (variadic $x, (root $y)))),
             (FitToRoot $old,
                 (MoveNameHint $old,
                     (root (CatPrimOp (variadic $x, (AsUIntPrimOp $y)))))),
             []>;
   def NAME # "Cat" # NAME # "_right"
-      : Pat<(root:$old (CatPrimOp (variadic (root $y), $x))),
+      : FIRRTLPat<(root:$old (CatPrimOp (variadic (root $y), $x))),
             (FitToRoot $old,
                 (MoveNameHint $old,
                     (root (CatPrimOp (variadic (AsUIntPrimOp $y), $x))))),
@@ -188,7 +188,7 @@ multiclass ReductionRules<Op root> {
 // Zeros added by a pad change neither the or nor the parity of the bits.
 multiclass PadDropRule<Op root> {
   def NAME # "PadU"
-      : Pat<(root:$old (PadPrimOp:$pad $x, $n)),
+      : FIRRTLPat<(root:$old (PadPrimOp:$pad $x, $n)),
             (FitToRoot $old, (MoveNameHint $old, (root $x))),
             [(KnownWidth $x), (UIntTyped $x), (PadKeepsBits $pad, $x)]>;
 }
@@ -199,13 +199,13 @@ defm XorR : ReductionRules<XorRPrimOp>, PadDropRule<XorRPrimOp>;
 
 // A pad that adds at least one zero bit makes the and-reduction 0. A
 // zero-width value is extended with zeros whatever its sign.
-def AndRPadU : Pat<(AndRPrimOp:$old (PadPrimOp:$pad $x, $n)),
+def AndRPadU : FIRRTLPat<(AndRPrimOp:$old (PadPrimOp:$pad $x, $n)),
                    (ZeroOfRoot $old),
                    [(KnownWidth $x), (ZeroExtends $x), (PadWidens $pad, $x)]>;
 
 // Copies of a sign bit do not change the and-reduction; a zero-width sint
 // has no sign bit to copy and is left to `AndRPadU`.
-def AndRPadS : Pat<(AndRPrimOp:$old (PadPrimOp $x, $n)),
+def AndRPadS : FIRRTLPat<(AndRPrimOp:$old (PadPrimOp $x, $n)),
                    (FitToRoot $old, (MoveNameHint $old, (AndRPrimOp $x))),
                    [(KnownWidth $x), (SIntTyped $x), (NonZeroWidth $x)]>;
 
