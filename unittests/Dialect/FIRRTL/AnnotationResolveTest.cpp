@@ -1,5 +1,6 @@
 //===- AnnotationResolveTest.cpp - Resolving target paths -----------------===//
 
+#include "ParsedCircuitFixture.h"
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/Utils/FIRRTLAnnotationHelper.h"
@@ -42,12 +43,12 @@ firrtl.circuit "Top" {
 }
 )mlir";
 
-class AnnotationResolveTest : public ::testing::Test {
+class AnnotationResolveTest : public orbek::firrtl::test::ParsedCircuitFixture {
 protected:
-  AnnotationResolveTest() {
-    context.loadDialect<FIRRTLDialect, chirrtl::CHIRRTLDialect>();
-    module = parseSourceString<ModuleOp>(circuitIR, &context);
-    circuit = *module->getBody()->getOps<CircuitOp>().begin();
+  void SetUp() override {
+    context.loadDialect<chirrtl::CHIRRTLDialect>();
+    ASSERT_NO_FATAL_FAILURE(parse(circuitIR));
+    circuit = getCircuit();
     symTbl.emplace(circuit);
   }
 
@@ -82,8 +83,6 @@ protected:
     return out;
   }
 
-  MLIRContext context;
-  OwningOpRef<ModuleOp> module;
   CircuitOp circuit;
   std::optional<SymbolTable> symTbl;
   CircuitTargetCache cache;
@@ -177,10 +176,8 @@ firrtl.circuit "Top" {
   }
 }
 )mlir";
-  ParserConfig config(&context, /*verifyAfterParse=*/false);
-  module = parseSourceString<ModuleOp>(ir, config);
-  ASSERT_TRUE(module);
-  circuit = *module->getBody()->getOps<CircuitOp>().begin();
+  ASSERT_NO_FATAL_FAILURE(parse(ir, /*verifyInput=*/false));
+  circuit = getCircuit();
   symTbl.emplace(circuit);
   EXPECT_EQ(resolve("~Top|Top>g"), "module doesn't exist 'Gone'\n");
   EXPECT_EQ(resolve("~Top|Top/g:Gone"), "module doesn't exist 'Gone'\n");

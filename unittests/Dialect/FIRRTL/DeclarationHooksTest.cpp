@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "PatternRecords.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -17,21 +18,17 @@
 
 using namespace mlir;
 using namespace orbek::firrtl;
+using orbek::firrtl::test::describeHook;
+using orbek::firrtl::test::describePatterns;
+using orbek::firrtl::test::PatternRecord;
 
 namespace {
 
-/// Root, benefit, debug name and created op names of one pattern, as text.
-std::vector<std::string> describe(RewritePatternSet &set) {
+/// Root, benefit, debug name and created op names of each pattern, as text.
+std::vector<std::string> describe(const std::vector<PatternRecord> &records) {
   std::vector<std::string> result;
-  for (const auto &pattern : set.getNativePatterns()) {
-    std::optional<OperationName> root = pattern->getRootKind();
-    std::string text = root ? root->getStringRef().str() : "?";
-    text += " " + std::to_string(pattern->getBenefit().getBenefit());
-    text += " '" + pattern->getDebugName().str() + "'";
-    for (OperationName created : pattern->getGeneratedOps())
-      text += " " + created.getStringRef().str();
-    result.push_back(text);
-  }
+  for (const PatternRecord &record : records)
+    result.push_back(record.str());
   return result;
 }
 
@@ -40,9 +37,7 @@ protected:
   DeclarationHooksTest() { context.loadDialect<FIRRTLDialect>(); }
 
   template <typename Op> std::vector<std::string> hook() {
-    RewritePatternSet set(&context);
-    Op::getCanonicalizationPatterns(set, &context);
-    return describe(set);
+    return describe(describeHook<Op>(context));
   }
 
   MLIRContext context;
@@ -84,7 +79,7 @@ TEST_F(DeclarationHooksTest, Hooks) {
 TEST_F(DeclarationHooksTest, GeneratedSetHoldsTheRule) {
   RewritePatternSet set(&context);
   orbek::firrtl::patterns::populateWithGenerated(set);
-  std::vector<std::string> all = describe(set);
+  std::vector<std::string> all = describe(describePatterns(set));
   EXPECT_EQ(std::count(all.begin(), all.end(),
                        "firrtl.regreset 1 "
                        "'orbek::firrtl::patterns::RegResetWithZeroReset' "

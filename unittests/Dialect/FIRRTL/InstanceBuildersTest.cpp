@@ -1,5 +1,6 @@
 //===- InstanceBuildersTest.cpp - Building instances, objects and tests ---===//
 
+#include "ParsedCircuitFixture.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -30,16 +31,15 @@ firrtl.circuit "Top" {
 }
 )mlir";
 
-class FIRRTLInstanceBuildersTest : public ::testing::Test {
+class FIRRTLInstanceBuildersTest
+    : public orbek::firrtl::test::ParsedCircuitFixture {
 protected:
   void SetUp() override {
-    context.loadDialect<FIRRTLDialect>();
-    owner = parseSourceString<ModuleOp>(circuitIR, &context);
-    ASSERT_TRUE(owner);
-    circuit = cast<CircuitOp>(owner->getBody()->front());
-    top = lookup<FModuleOp>("Top");
+    ASSERT_NO_FATAL_FAILURE(parse(circuitIR));
+    circuit = getCircuit();
     sub = lookup<FModuleOp>("Sub");
-    builder.emplace(OpBuilder::atBlockEnd(top.getBodyBlock()));
+    builder.emplace(
+        OpBuilder::atBlockEnd(lookup<FModuleOp>("Top").getBodyBlock()));
   }
 
   template <typename OpTy>
@@ -52,12 +52,10 @@ protected:
   StringAttr str(StringRef s) { return StringAttr::get(&context, s); }
   ArrayAttr emptyArray() { return ArrayAttr::get(&context, {}); }
   Location loc() { return UnknownLoc::get(&context); }
-  bool verifies() { return succeeded(verify(*owner)); }
+  bool verifies() { return succeeded(verify(*top)); }
 
-  MLIRContext context;
-  OwningOpRef<ModuleOp> owner;
   CircuitOp circuit;
-  FModuleOp top, sub;
+  FModuleOp sub;
   std::optional<OpBuilder> builder;
 };
 

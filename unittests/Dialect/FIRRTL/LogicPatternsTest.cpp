@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "PatternRecords.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 
 #include "mlir/IR/OperationSupport.h"
@@ -19,6 +20,8 @@
 
 using namespace mlir;
 using namespace orbek::firrtl;
+using orbek::firrtl::test::describeHook;
+using orbek::firrtl::test::PatternRecord;
 
 namespace {
 struct HookCase {
@@ -86,15 +89,12 @@ TEST(LogicPatternsTest, HooksAddTheirPatternsInOrder) {
     SCOPED_TRACE(hook.op);
     auto name = RegisteredOperationName::lookup(hook.op, &context);
     ASSERT_TRUE(name);
-    RewritePatternSet set(&context);
-    name->getCanonicalizationPatterns(set, &context);
-    auto &patterns = set.getNativePatterns();
+    std::vector<PatternRecord> patterns = describeHook(context, *name);
     ASSERT_EQ(patterns.size(), hook.patterns.size());
     for (size_t i = 0; i < patterns.size(); ++i) {
-      EXPECT_EQ(patterns[i]->getDebugName().str(), hook.patterns[i].first);
-      EXPECT_EQ(patterns[i]->getBenefit().getBenefit(),
-                hook.patterns[i].second);
-      EXPECT_EQ(patterns[i]->getRootKind(), OperationName(hook.op, &context));
+      EXPECT_EQ(patterns[i].debugName, hook.patterns[i].first);
+      EXPECT_EQ(patterns[i].benefit, hook.patterns[i].second);
+      EXPECT_EQ(patterns[i].root, hook.op);
     }
   }
 }
@@ -108,10 +108,9 @@ TEST(LogicPatternsTest, StatementsAddOneFunction) {
     SCOPED_TRACE(op);
     auto name = RegisteredOperationName::lookup(op, &context);
     ASSERT_TRUE(name);
-    RewritePatternSet set(&context);
-    name->getCanonicalizationPatterns(set, &context);
-    ASSERT_EQ(set.getNativePatterns().size(), 1u);
-    EXPECT_EQ(set.getNativePatterns()[0]->getBenefit().getBenefit(), 1u);
+    std::vector<PatternRecord> patterns = describeHook(context, *name);
+    ASSERT_EQ(patterns.size(), 1u);
+    EXPECT_EQ(patterns[0].benefit, 1u);
   }
 }
 } // namespace

@@ -1,5 +1,6 @@
 //===- MemoryCanonicalizationTest.cpp - The patterns of firrtl.mem --------===//
 
+#include "PatternRecords.h"
 #include "mlir/IR/PatternMatch.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -7,6 +8,8 @@
 
 using namespace mlir;
 using namespace orbek::firrtl;
+using orbek::firrtl::test::describeHook;
+using orbek::firrtl::test::PatternRecord;
 
 namespace {
 
@@ -15,22 +18,12 @@ namespace {
 TEST(MemoryCanonicalizationTest, HookAddsSixPatternsInOrder) {
   MLIRContext context;
   context.loadDialect<FIRRTLDialect>();
-  RewritePatternSet patterns(&context);
-  MemOp::getCanonicalizationPatterns(patterns, &context);
-
-  const auto &native = patterns.getNativePatterns();
-  ASSERT_EQ(native.size(), 6u);
-  const char *names[] = {"FoldZeroWidthMemory", "FoldReadOrWriteOnlyMemory",
-                         "FoldReadWritePorts",  "FoldUnusedPorts",
-                         "FoldUnusedBits",      "FoldRegMems"};
-  for (size_t i = 0; i != native.size(); ++i) {
-    const RewritePattern &pattern = *native[i];
-    EXPECT_EQ(pattern.getDebugName(), names[i]);
-    ASSERT_TRUE(pattern.getRootKind().has_value());
-    EXPECT_EQ(pattern.getRootKind()->getStringRef(), "firrtl.mem");
-    EXPECT_EQ(pattern.getBenefit(), PatternBenefit(1));
-    EXPECT_TRUE(pattern.getGeneratedOps().empty());
-  }
+  std::vector<PatternRecord> expected;
+  for (const char *name : {"FoldZeroWidthMemory", "FoldReadOrWriteOnlyMemory",
+                           "FoldReadWritePorts", "FoldUnusedPorts",
+                           "FoldUnusedBits", "FoldRegMems"})
+    expected.push_back({"firrtl.mem", 1, name});
+  EXPECT_EQ(describeHook<MemOp>(context), expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 //===- MemoryTapsTest.cpp - Memory-tap annotations ------------------------===//
 
+#include "ParsedCircuitFixture.h"
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLInstanceGraph.h"
@@ -51,12 +52,12 @@ firrtl.circuit "Top" {
 }
 )mlir";
 
-class MemoryTapsTest : public ::testing::Test {
+class MemoryTapsTest : public orbek::firrtl::test::ParsedCircuitFixture {
 protected:
-  MemoryTapsTest() {
-    context.loadDialect<FIRRTLDialect, chirrtl::CHIRRTLDialect>();
-    module = parseSourceString<ModuleOp>(circuitIR, &context);
-    circuit = *module->getBody()->getOps<CircuitOp>().begin();
+  void SetUp() override {
+    context.loadDialect<chirrtl::CHIRRTLDialect>();
+    ASSERT_NO_FATAL_FAILURE(parse(circuitIR));
+    circuit = getCircuit();
     symTbl.emplace(circuit);
     graph = std::make_unique<InstanceGraph>(circuit);
     paths = std::make_unique<igraph::InstancePathCache>(*graph);
@@ -118,8 +119,6 @@ protected:
     return count;
   }
 
-  MLIRContext context;
-  OwningOpRef<ModuleOp> module;
   CircuitOp circuit;
   std::optional<SymbolTable> symTbl;
   std::unique_ptr<InstanceGraph> graph;

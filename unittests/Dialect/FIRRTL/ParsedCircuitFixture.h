@@ -1,7 +1,7 @@
 //===- ParsedCircuitFixture.h - A circuit parsed from text ------*- C++ -*-===//
 //
-// The fixture of the flow, field-reference and driver tests: parses a
-// circuit and finds its values by name. A value is named by the `name` of
+// The fixture of the tests that start from a circuit in text: parses it and
+// finds its circuit, and its values by name. A value is named by the `name` of
 // its declaration, by the port name of a module port, or by a `tag`
 // attribute on the op that defines it.
 //
@@ -23,11 +23,21 @@ class ParsedCircuitFixture : public ::testing::Test {
 protected:
   ParsedCircuitFixture() { context.loadDialect<FIRRTLDialect>(); }
 
-  /// Parses and verifies `text`; fails the test when it does not verify.
-  void parse(llvm::StringRef text) {
-    top = mlir::parseSourceString<mlir::ModuleOp>(text, &context);
+  /// Parses and, unless `verifyInput` is false, verifies `text`; fails the
+  /// test when it does not parse or verify.
+  void parse(llvm::StringRef text, bool verifyInput = true) {
+    mlir::ParserConfig config(&context, /*verifyAfterParse=*/verifyInput);
+    top = mlir::parseSourceString<mlir::ModuleOp>(text, config);
     ASSERT_TRUE(top) << "the test input does not parse";
-    ASSERT_TRUE(mlir::succeeded(mlir::verify(*top)));
+    if (verifyInput) {
+      ASSERT_TRUE(mlir::succeeded(mlir::verify(*top)));
+    }
+  }
+
+  /// The first circuit of the parsed input, or null.
+  CircuitOp getCircuit() {
+    auto circuits = top->getOps<CircuitOp>();
+    return circuits.empty() ? CircuitOp() : *circuits.begin();
   }
 
   /// The op carrying `tag = "<tag>"`, or null.

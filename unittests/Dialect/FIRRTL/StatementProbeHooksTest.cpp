@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "PatternRecords.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -20,48 +21,19 @@ using namespace orbek::firrtl;
 
 namespace {
 
-/// What a hook added: root name, benefit and debug name of each pattern.
-struct Added {
-  std::string root;
-  unsigned benefit;
-  std::string debugName;
-  bool operator==(const Added &other) const {
-    return root == other.root && benefit == other.benefit &&
-           debugName == other.debugName;
-  }
-};
-
-std::ostream &operator<<(std::ostream &os, const Added &added) {
-  return os << added.root << "/" << added.benefit << "/'" << added.debugName
-            << "'";
-}
-
-/// The patterns of `set`. The function pattern of the older `insert` form is
-/// named after its class, which MLIR spells in full; it is listed as
-/// "FnPattern".
-std::vector<Added> describe(RewritePatternSet &set) {
-  std::vector<Added> result;
-  for (const auto &pattern : set.getNativePatterns()) {
-    std::optional<OperationName> root = pattern->getRootKind();
-    StringRef name = pattern->getDebugName();
-    if (name.ends_with("::FnPattern"))
-      name = "FnPattern";
-    result.push_back({root ? root->getStringRef().str() : "",
-                      pattern->getBenefit().getBenefit(), name.str()});
-  }
-  return result;
-}
+using Added = orbek::firrtl::test::PatternRecord;
+using orbek::firrtl::test::describeHook;
+using orbek::firrtl::test::describePatterns;
 
 class StatementProbeHooksTest : public ::testing::Test {
 protected:
   StatementProbeHooksTest() { context.loadDialect<FIRRTLDialect>(); }
 
   template <typename Op> std::vector<Added> hook() {
-    RewritePatternSet set(&context);
-    Op::getCanonicalizationPatterns(set, &context);
-    for (const auto &pattern : set.getNativePatterns())
-      EXPECT_TRUE(pattern->getGeneratedOps().empty());
-    return describe(set);
+    std::vector<Added> added = describeHook<Op>(context);
+    for (const Added &record : added)
+      EXPECT_TRUE(record.generatedOps.empty());
+    return added;
   }
 
   MLIRContext context;
@@ -103,7 +75,7 @@ TEST_F(StatementProbeHooksTest, ProbesAndLayerBlocks) {
 TEST_F(StatementProbeHooksTest, GeneratedSetHoldsTheRules) {
   RewritePatternSet set(&context);
   orbek::firrtl::patterns::populateWithGenerated(set);
-  std::vector<Added> all = describe(set);
+  std::vector<Added> all = describePatterns(set);
   const std::string rules = "orbek::firrtl::patterns::";
   for (Added expected :
        {Added{"firrtl.assert", 1, rules + "AssertXWhenX"},

@@ -10,6 +10,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -25,27 +26,6 @@ void ConnectOp::getCanonicalizationPatterns(RewritePatternSet &results,
 // Matching connects
 //===----------------------------------------------------------------------===//
 
-/// The one matching connect in `value`'s own block that drives `value`
-/// whole; null when `value` is driven in parts, attached, driven by another
-/// connect-like op, or not driven at all.
-static MatchingConnectOp getSingleDriver(Value value) {
-  Block *block = value.getParentBlock();
-  MatchingConnectOp driver;
-  for (Operation *user : value.getUsers()) {
-    if (isa<SubfieldOp, SubindexOp, SubaccessOp, AttachOp>(user))
-      return {};
-    auto connect = dyn_cast<FConnectLike>(user);
-    if (!connect || connect.getDest() != value)
-      continue;
-    auto matching = dyn_cast<MatchingConnectOp>(user);
-    if (!matching || (driver && driver != matching) ||
-        matching->getBlock() != block)
-      return {};
-    driver = matching;
-  }
-  return driver;
-}
-
 LogicalResult MatchingConnectOp::canonicalize(MatchingConnectOp op,
                                               PatternRewriter &rewriter) {
   // A wire or register with no other purpose than holding what one connect
@@ -57,7 +37,7 @@ LogicalResult MatchingConnectOp::canonicalize(MatchingConnectOp op,
   if (hasDontTouch(decl) || !AnnotationSet(decl).empty() ||
       !hasDroppableName(decl) || cast<Forceable>(decl).isForceable())
     return failure();
-  if (getSingleDriver(dest) != op)
+  if (getSingleConnectUserOf(dest) != op)
     return failure();
   // A forced declaration holds another value while the force lasts.
   if (llvm::any_of(dest.getUsers(), [&](Operation *user) {

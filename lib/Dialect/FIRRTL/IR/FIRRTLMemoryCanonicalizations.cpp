@@ -19,6 +19,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 
 #include "mlir/IR/PatternMatch.h"
 #include "llvm/ADT/STLExtras.h"
@@ -73,27 +74,6 @@ static SmallVector<SubfieldOp> getAccesses(Value port, StringRef field) {
 static bool hasPortAnnotations(MemOp mem, unsigned index) {
   ArrayAttr annotations = mem.getPortAnnotation(index);
   return annotations && !annotations.empty();
-}
-
-/// The one `firrtl.matchingconnect` that drives `value`, in `value`'s own
-/// block; null when `value` is also accessed in part, attached, or driven by
-/// anything else.
-static MatchingConnectOp getSingleConnectUserOf(Value value) {
-  MatchingConnectOp found;
-  for (Operation *user : value.getUsers()) {
-    if (isa<SubfieldOp, SubindexOp, SubaccessOp, AttachOp>(user))
-      return {};
-    auto connect = dyn_cast<FConnectLike>(user);
-    if (!connect || connect.getDest() != value)
-      continue;
-    auto matching = dyn_cast<MatchingConnectOp>(user);
-    if (!matching || matching->getBlock() != value.getParentBlock())
-      return {};
-    if (found && found != matching)
-      return {};
-    found = matching;
-  }
-  return found;
 }
 
 /// Whether no access of `field` of the port has a used result. A port that
@@ -249,20 +229,34 @@ struct MemPattern : public OpRewritePattern<MemOp> {
   }
 };
 
+/// A memory pattern that leaves a memory marked don't-touch alone before it
+/// looks at anything else; `rewriteMemory` sees only the other memories.
+struct UntouchedMemPattern : public MemPattern {
+  using MemPattern::MemPattern;
+
+  virtual LogicalResult rewriteMemory(MemOp mem,
+                                      PatternRewriter &rewriter) const = 0;
+
+  LogicalResult matchAndRewrite(MemOp mem,
+                                PatternRewriter &rewriter) const final {
+    if (hasDontTouch(mem.getOperation()))
+      return failure();
+    return rewriteMemory(mem, rewriter);
+  }
+};
+
 //===----------------------------------------------------------------------===//
 // Zero-width data
 //===----------------------------------------------------------------------===//
 
 /// A memory of zero-width data holds nothing: each access becomes a wire,
 /// and the data fields read a zero-width zero.
-struct FoldZeroWidthMemory : public MemPattern {
+struct FoldZeroWidthMemory : public UntouchedMemPattern {
   FoldZeroWidthMemory(MLIRContext *context)
-      : MemPattern(context, "FoldZeroWidthMemory") {}
+      : UntouchedMemPattern(context, "FoldZeroWidthMemory") {}
 
-  LogicalResult matchAndRewrite(MemOp mem,
-                                PatternRewriter &rewriter) const override {
-    if (hasDontTouch(mem.getOperation()))
-      return failure();
+  LogicalResult rewriteMemory(MemOp mem,
+                              PatternRewriter &rewriter) const override {
     FIRRTLBaseType dataType = mem.getDataType();
     if (!dataType || !type_isa<IntType>(dataType) ||
         dataType.getBitWidthOrSentinel() != 0)
@@ -302,14 +296,12 @@ struct FoldZeroWidthMemory : public MemPattern {
 
 /// A memory that nobody writes reads undefined values (unless it is
 /// initialised); one that nobody reads is never observed. Either goes.
-struct FoldReadOrWriteOnlyMemory : public MemPattern {
+struct FoldReadOrWriteOnlyMemory : public UntouchedMemPattern {
   FoldReadOrWriteOnlyMemory(MLIRContext *context)
-      : MemPattern(context, "FoldReadOrWriteOnlyMemory") {}
+      : UntouchedMemPattern(context, "FoldReadOrWriteOnlyMemory") {}
 
-  LogicalResult matchAndRewrite(MemOp mem,
-                                PatternRewriter &rewriter) const override {
-    if (hasDontTouch(mem.getOperation()))
-      return failure();
+  LogicalResult rewriteMemory(MemOp mem,
+                              PatternRewriter &rewriter) const override {
     bool isRead = false, isWritten = false;
     for (size_t i = 0, e = mem.getNumResults(); i != e; ++i) {
       switch (mem.getPortKind(i)) {
@@ -347,14 +339,12 @@ struct FoldReadOrWriteOnlyMemory : public MemPattern {
 /// A read-write port whose read data nobody reads becomes a write port. It
 /// wrote only in write mode, so the new port's enable is the old enable and
 /// the write mode together.
-struct FoldReadWritePorts : public MemPattern {
+struct FoldReadWritePorts : public UntouchedMemPattern {
   FoldReadWritePorts(MLIRContext *context)
-      : MemPattern(context, "FoldReadWritePorts") {}
+      : UntouchedMemPattern(context, "FoldReadWritePorts") {}
 
-  LogicalResult matchAndRewrite(MemOp mem,
-                                PatternRewriter &rewriter) const override {
-    if (hasDontTouch(mem.getOperation()))
-      return failure();
+  LogicalResult rewriteMemory(MemOp mem,
+                              PatternRewriter &rewriter) const override {
     size_t numPorts = mem.getNumResults();
     SmallVector<bool> convertible(numPorts, false);
     for (size_t i = 0; i != numPorts; ++i)
@@ -427,9 +417,9 @@ struct FoldReadWritePorts : public MemPattern {
 
 /// Drops the ports that never act: those enabled by a constant zero, and
 /// read ports whose data nobody reads.
-struct FoldUnusedPorts : public MemPattern {
+struct FoldUnusedPorts : public UntouchedMemPattern {
   FoldUnusedPorts(MLIRContext *context)
-      : MemPattern(context, "FoldUnusedPorts") {}
+      : UntouchedMemPattern(context, "FoldUnusedPorts") {}
 
   static bool isDeadPort(MemOp mem, unsigned index) {
     MemOp::PortKind kind = mem.getPortKind(index);
@@ -444,10 +434,8 @@ struct FoldUnusedPorts : public MemPattern {
     return kind == MemOp::Read && isPortUnused(port, "data");
   }
 
-  LogicalResult matchAndRewrite(MemOp mem,
-                                PatternRewriter &rewriter) const override {
-    if (hasDontTouch(mem.getOperation()))
-      return failure();
+  LogicalResult rewriteMemory(MemOp mem,
+                              PatternRewriter &rewriter) const override {
     SmallVector<bool> dead;
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i)
       dead.push_back(isDeadPort(mem, i));
@@ -495,18 +483,16 @@ struct FoldUnusedPorts : public MemPattern {
 
 /// A memory whose readers only extract some bit ranges of the data keeps
 /// just those bits, packed in their order of significance.
-struct FoldUnusedBits : public MemPattern {
+struct FoldUnusedBits : public UntouchedMemPattern {
   FoldUnusedBits(MLIRContext *context)
-      : MemPattern(context, "FoldUnusedBits") {}
+      : UntouchedMemPattern(context, "FoldUnusedBits") {}
 
   struct Range {
     int64_t lo, hi;
   };
 
-  LogicalResult matchAndRewrite(MemOp mem,
-                                PatternRewriter &rewriter) const override {
-    if (hasDontTouch(mem.getOperation()))
-      return failure();
+  LogicalResult rewriteMemory(MemOp mem,
+                              PatternRewriter &rewriter) const override {
     int64_t width = 0;
     FIRRTLBaseType dataType = getBitwiseDataType(mem, width);
     if (!dataType || width < 1)

@@ -31,6 +31,8 @@ inline mlir::ArrayAttr splitList(mlir::Builder &builder, llvm::StringRef text) {
   return builder.getStrArrayAttr(splitListPieces(text));
 }
 
+/// Declares a building converter whose `check` and `build` are defined out
+/// of line with its family; the other converter headers use it too.
 #define ORBEK_BUILDING_CONVERTER(NAME)                                         \
   class NAME : public IntrinsicBuildingConverter {                             \
   public:                                                                      \
@@ -80,8 +82,6 @@ ORBEK_BUILDING_CONVERTER(OrbekMux2CellConverter);
 ORBEK_BUILDING_CONVERTER(OrbekMux4CellConverter);
 ORBEK_BUILDING_CONVERTER(OrbekPlusArgTestConverter);
 ORBEK_BUILDING_CONVERTER(OrbekPlusArgValueConverter);
-
-#undef ORBEK_BUILDING_CONVERTER
 
 } // namespace orbek::firrtl::intrinsics
 

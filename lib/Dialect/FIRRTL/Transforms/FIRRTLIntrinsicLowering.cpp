@@ -42,6 +42,13 @@ IntrinsicConverter::checkAndConvert(GenericIntrinsic gi,
                                     PatternRewriter &rewriter) {
   if (check(gi))
     return failure();
+  return convertChecked(gi, adaptor, rewriter);
+}
+
+LogicalResult
+IntrinsicConverter::convertChecked(GenericIntrinsic gi,
+                                   GenericIntrinsicOpAdaptor adaptor,
+                                   PatternRewriter &rewriter) {
   convert(gi, adaptor, rewriter);
   return success();
 }
@@ -53,11 +60,9 @@ void IntrinsicBuildingConverter::convert(GenericIntrinsic gi,
 }
 
 LogicalResult
-IntrinsicBuildingConverter::checkAndConvert(GenericIntrinsic gi,
-                                            GenericIntrinsicOpAdaptor adaptor,
-                                            PatternRewriter &rewriter) {
-  if (check(gi))
-    return failure();
+IntrinsicBuildingConverter::convertChecked(GenericIntrinsic gi,
+                                           GenericIntrinsicOpAdaptor adaptor,
+                                           PatternRewriter &rewriter) {
   Operation *op = gi.getOp();
   Operation *newOp = build(gi, adaptor, rewriter);
   auto reject = [&](LogicalResult) {

@@ -53,51 +53,10 @@ Operation *OrbekLTLDelayConverter::build(GenericIntrinsic gi,
 }
 
 /// The checks of the repetitions; `more` is required unless `optionalMore`.
-static bool checkRepeat(GenericIntrinsic gi, bool optionalMore) {
+bool intrinsics::checkLTLRepeat(GenericIntrinsic gi, bool optionalMore) {
   return gi.hasNInputs(1) || bitInput(gi, 0) || bitOutput(gi) ||
          gi.namedIntParam("base") || gi.namedIntParam("more", optionalMore) ||
          gi.hasNParam(1, 1);
-}
-
-/// A repetition op over input 0 with its base and more parameters.
-template <typename Op>
-static Operation *buildRepeat(GenericIntrinsic gi,
-                              GenericIntrinsicOpAdaptor adaptor,
-                              PatternRewriter &rewriter) {
-  return Op::create(rewriter, gi.getOp().getLoc(), adaptor.getOperands()[0],
-                    gi.getParamAsUInt64Attr("base"),
-                    gi.getParamAsUInt64Attr("more"));
-}
-
-bool OrbekLTLGoToRepeatConverter::check(GenericIntrinsic gi) {
-  return checkRepeat(gi, false);
-}
-
-Operation *OrbekLTLGoToRepeatConverter::build(GenericIntrinsic gi,
-                                              GenericIntrinsicOpAdaptor adaptor,
-                                              PatternRewriter &rewriter) {
-  return buildRepeat<LTLGoToRepeatIntrinsicOp>(gi, adaptor, rewriter);
-}
-
-bool OrbekLTLNonConsecutiveRepeatConverter::check(GenericIntrinsic gi) {
-  return checkRepeat(gi, false);
-}
-
-Operation *OrbekLTLNonConsecutiveRepeatConverter::build(
-    GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-    PatternRewriter &rewriter) {
-  return buildRepeat<LTLNonConsecutiveRepeatIntrinsicOp>(gi, adaptor,
-                                                         rewriter);
-}
-
-bool OrbekLTLRepeatConverter::check(GenericIntrinsic gi) {
-  return checkRepeat(gi, true);
-}
-
-Operation *OrbekLTLRepeatConverter::build(GenericIntrinsic gi,
-                                          GenericIntrinsicOpAdaptor adaptor,
-                                          PatternRewriter &rewriter) {
-  return buildRepeat<LTLRepeatIntrinsicOp>(gi, adaptor, rewriter);
 }
 
 bool OrbekLTLPastConverter::check(GenericIntrinsic gi) {

@@ -8,12 +8,14 @@
 #ifndef ORBEK_LIB_DIALECT_FIRRTL_TRANSFORMS_FIRRTLLTLINTRINSICS_H
 #define ORBEK_LIB_DIALECT_FIRRTL_TRANSFORMS_FIRRTLLTLINTRINSICS_H
 
-#include "orbek/Dialect/FIRRTL/Transforms/FIRRTLIntrinsicLowering.h"
+#include "FIRRTLIntrinsicConverters.h"
 
 namespace orbek::firrtl::intrinsics {
 
 bool checkLTLBinary(GenericIntrinsic gi);
 bool checkLTLUnary(GenericIntrinsic gi);
+/// The checks of the repetitions; "more" is required unless `optionalMore`.
+bool checkLTLRepeat(GenericIntrinsic gi, bool optionalMore);
 
 /// ltl.and, ltl.or, ltl.intersect, ltl.concat, ltl.implication, ltl.until.
 template <typename Op>
@@ -35,41 +37,31 @@ public:
   bool check(GenericIntrinsic gi) override;
 };
 
-class OrbekLTLDelayConverter : public IntrinsicBuildingConverter {
+ORBEK_BUILDING_CONVERTER(OrbekLTLDelayConverter);
+ORBEK_BUILDING_CONVERTER(OrbekLTLPastConverter);
+
+/// The repetitions: `Op` over input 0 with the parameters "base" and
+/// "more"; "more" may be left out when `optionalMore`.
+template <typename Op, bool optionalMore>
+class OrbekLTLRepetitionConverter : public IntrinsicBuildingConverter {
 public:
-  bool check(GenericIntrinsic gi) override;
+  bool check(GenericIntrinsic gi) override {
+    return checkLTLRepeat(gi, optionalMore);
+  }
   mlir::Operation *build(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-                         mlir::PatternRewriter &rewriter) override;
+                         mlir::PatternRewriter &rewriter) override {
+    return Op::create(rewriter, gi.getOp().getLoc(), adaptor.getOperands()[0],
+                      gi.getParamAsUInt64Attr("base"),
+                      gi.getParamAsUInt64Attr("more"));
+  }
 };
 
-class OrbekLTLGoToRepeatConverter : public IntrinsicBuildingConverter {
-public:
-  bool check(GenericIntrinsic gi) override;
-  mlir::Operation *build(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-                         mlir::PatternRewriter &rewriter) override;
-};
-
-class OrbekLTLNonConsecutiveRepeatConverter
-    : public IntrinsicBuildingConverter {
-public:
-  bool check(GenericIntrinsic gi) override;
-  mlir::Operation *build(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-                         mlir::PatternRewriter &rewriter) override;
-};
-
-class OrbekLTLRepeatConverter : public IntrinsicBuildingConverter {
-public:
-  bool check(GenericIntrinsic gi) override;
-  mlir::Operation *build(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-                         mlir::PatternRewriter &rewriter) override;
-};
-
-class OrbekLTLPastConverter : public IntrinsicBuildingConverter {
-public:
-  bool check(GenericIntrinsic gi) override;
-  mlir::Operation *build(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
-                         mlir::PatternRewriter &rewriter) override;
-};
+using OrbekLTLGoToRepeatConverter =
+    OrbekLTLRepetitionConverter<LTLGoToRepeatIntrinsicOp, false>;
+using OrbekLTLNonConsecutiveRepeatConverter =
+    OrbekLTLRepetitionConverter<LTLNonConsecutiveRepeatIntrinsicOp, false>;
+using OrbekLTLRepeatConverter =
+    OrbekLTLRepetitionConverter<LTLRepeatIntrinsicOp, true>;
 
 } // namespace orbek::firrtl::intrinsics
 

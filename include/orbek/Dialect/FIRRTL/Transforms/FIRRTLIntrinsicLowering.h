@@ -41,10 +41,16 @@ public:
   /// Builds the replacement and replaces the op.
   virtual void convert(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
                        mlir::PatternRewriter &rewriter);
-  /// `check`, then `convert` when the op is well formed.
+  /// `check`, then `convertChecked` when the op is well formed.
   virtual mlir::LogicalResult
   checkAndConvert(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
                   mlir::PatternRewriter &rewriter);
+
+protected:
+  /// Replaces an op that `check` accepted: `convert`, which cannot fail.
+  virtual mlir::LogicalResult convertChecked(GenericIntrinsic gi,
+                                             GenericIntrinsicOpAdaptor adaptor,
+                                             mlir::PatternRewriter &rewriter);
 };
 
 /// A converter whose replacement is one op made by `build`. Its
@@ -61,9 +67,11 @@ public:
 
   void convert(GenericIntrinsic gi, GenericIntrinsicOpAdaptor adaptor,
                mlir::PatternRewriter &rewriter) override;
-  mlir::LogicalResult checkAndConvert(GenericIntrinsic gi,
-                                      GenericIntrinsicOpAdaptor adaptor,
-                                      mlir::PatternRewriter &rewriter) override;
+
+protected:
+  mlir::LogicalResult convertChecked(GenericIntrinsic gi,
+                                     GenericIntrinsicOpAdaptor adaptor,
+                                     mlir::PatternRewriter &rewriter) override;
 };
 
 /// A converter that builds `Op` from all inputs of the generic op and no
