@@ -93,18 +93,6 @@ static int32_t bitWidth(Type type) {
   return -1;
 }
 
-/// Replaces `op` by a new cat of `inputs` with `type`, which takes `op`'s
-/// name.
-static CatPrimOp replaceOpWithNewOpAndCopyName(PatternRewriter &rewriter,
-                                               Operation *op, Type type,
-                                               ValueRange inputs) {
-  StringAttr name = getNameAttr(op);
-  auto cat = CatPrimOp::create(rewriter, op->getLoc(), TypeRange{type}, inputs);
-  rewriter.replaceOp(op, cat.getResult());
-  updateName(rewriter, cat, name);
-  return cat;
-}
-
 //===----------------------------------------------------------------------===//
 // Arithmetic, shifts and comparisons
 //===----------------------------------------------------------------------===//
@@ -382,7 +370,8 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
       for (Value &leaf : leaves)
         if (!type_isa<UIntType>(leaf.getType()))
           leaf = AsUIntPrimOp::create(rewriter, leaf.getLoc(), leaf);
-    replaceOpWithNewOpAndCopyName(rewriter, op, op.getType(), leaves);
+    patterns::replaceOpWithNewOpAndCopyName<CatPrimOp>(
+        rewriter, op, TypeRange{op.getType()}, leaves);
     return success();
   }
 };
@@ -428,7 +417,8 @@ struct CatOfConstant : public OpRewritePattern<CatPrimOp> {
     }
     if (inputs.size() == operands.size())
       return failure();
-    replaceOpWithNewOpAndCopyName(rewriter, op, op.getType(), inputs);
+    patterns::replaceOpWithNewOpAndCopyName<CatPrimOp>(
+        rewriter, op, TypeRange{op.getType()}, inputs);
     return success();
   }
 };
