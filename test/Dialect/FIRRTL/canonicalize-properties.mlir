@@ -2,8 +2,9 @@
 // RUN: orbek-opt --allow-unregistered-dialect --canonicalize="enable-patterns=none" %s | FileCheck %s --check-prefix=FOLD
 
 // Folds of the property ops and the domain cast, and the rules that merge
-// string concatenations. Property integer shifts keep the bit width of the
-// shifted constant: a left shift loses the bits it moves past the top.
+// string concatenations. Property integers have arbitrary precision: a fold
+// keeps the width of the shifted constant when its value fits, and widens
+// the attribute as far as the value needs otherwise.
 
 firrtl.circuit "Integers" {
 // CHECK-LABEL: firrtl.module @Integers
@@ -19,18 +20,20 @@ firrtl.module @Integers(in %x: !firrtl.integer, in %n: !firrtl.integer) {
   // (A value prints as a bare number when that reads back at its width.)
   // CHECK-DAG: %[[M4:.+]] = firrtl.integer -4{{$}}
   // CHECK-DAG: %[[M1:.+]] = firrtl.integer -1{{$}}
-  // CHECK-DAG: %[[Z:.+]] = firrtl.integer() <{value = 0 : si2}>
-  // CHECK-DAG: %[[Z4:.+]] = firrtl.integer() <{value = 0 : si4}>
+  // CHECK-DAG: %[[FOUR:.+]] = firrtl.integer 4{{$}}
+  // CHECK-DAG: %[[TWELVE:.+]] = firrtl.integer() <{value = 12 : si5}>
   // CHECK-DAG: %[[SIX:.+]] = firrtl.integer 6{{$}}
   // CHECK-DAG: %[[ONE:.+]] = firrtl.integer() <{value = 1 : si2}>
-  // shr sign-fills; an amount beyond the width leaves the sign.
+  // shr sign-fills; an amount beyond the width, or a negative one, leaves
+  // the sign.
   %shr = firrtl.integer.shr %m8, %one : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
   %shrfar = firrtl.integer.shr %m8, %hundred : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
-  // shl of 1 (two bits) by 2 moves the bit out; 6 << 1 wraps to -4 in four
-  // bits; a negative amount (a one-bit -1 reads as 1 unsigned) shifts every
-  // bit out.
-  %shlout = firrtl.integer.shl %one, %two : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
-  %shlwrap = firrtl.integer.shl %six, %one : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %shrneg = firrtl.integer.shr %m8, %minus : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  // shl of 1 (two bits) by 2 is 4 in four bits; 6 << 1 is 12 in five bits.
+  %shlwide = firrtl.integer.shl %one, %two : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %shlgrow = firrtl.integer.shl %six, %one : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  // A negative amount has no value to give.
+  // CHECK-DAG: %[[SHLNEG:.+]] = firrtl.integer.shl %[[SIX]], %{{.+}}
   %shlneg = firrtl.integer.shl %six, %minus : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
   // A shift by zero is the value; by an unknown amount nothing folds.
   %shl0 = firrtl.integer.shl %x, %zero : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
@@ -41,9 +44,40 @@ firrtl.module @Integers(in %x: !firrtl.integer, in %n: !firrtl.integer) {
   // CHECK-DAG: %[[MUL:.+]] = firrtl.integer.mul %[[ONE]], %[[SIX]]
   %add = firrtl.integer.add %one, %six : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
   %mul = firrtl.integer.mul %one, %six : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
-  // CHECK: "test.use"(%[[M4]], %[[M1]], %[[Z]], %[[M4]], %[[Z4]], %x, %[[SHLN]], %[[ADD]], %[[MUL]])
-  // FOLD: "test.use"(%{{.+}}, %{{.+}}, %{{.+}}, %{{.+}}, %{{.+}}, %x,
-  "test.use"(%shr, %shrfar, %shlout, %shlwrap, %shlneg, %shl0, %shln, %add, %mul) : (!firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer) -> ()
+  // CHECK: "test.use"(%[[M4]], %[[M1]], %[[M1]], %[[FOUR]], %[[TWELVE]], %[[SHLNEG]], %x, %[[SHLN]], %[[ADD]], %[[MUL]])
+  // FOLD: "test.use"(%{{.+}}, %{{.+}}, %{{.+}}, %{{.+}}, %{{.+}}, %{{.+}}, %x,
+  "test.use"(%shr, %shrfar, %shrneg, %shlwide, %shlgrow, %shlneg, %shl0, %shln, %add, %mul) : (!firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer) -> ()
+}
+
+// CHECK-LABEL: firrtl.module @WideShifts
+firrtl.module @WideShifts() {
+  // Written numbers get the width their digits need: 1 and 3 are si4.
+  %one = firrtl.integer 1
+  %three = firrtl.integer 3
+  %zero = firrtl.integer 0
+  %m5 = firrtl.integer -5
+  %five = firrtl.integer 5
+  %hundred = "firrtl.integer"() <{value = 100 : si8}> : () -> !firrtl.integer
+  %beyond = "firrtl.integer"() <{value = 16777215 : si25}> : () -> !firrtl.integer
+  %huge = "firrtl.integer"() <{value = 18446744073709551616 : si66}> : () -> !firrtl.integer
+  // CHECK-DAG: %[[EIGHT:.+]] = firrtl.integer 8{{$}}
+  // CHECK-DAG: %[[BIG:.+]] = firrtl.integer() <{value = 1267650600228229401496703205376 : si102}>
+  // CHECK-DAG: %[[M160:.+]] = firrtl.integer() <{value = -160 : si9}>
+  // CHECK-DAG: %[[Z:.+]] = firrtl.integer 0{{$}}
+  // CHECK-DAG: %[[M3:.+]] = firrtl.integer -3{{$}}
+  // CHECK-DAG: %[[BEYOND:.+]] = firrtl.integer.shl %[[ONE:[^,]+]], %{{.+}}
+  // CHECK-DAG: %[[HUGE:.+]] = firrtl.integer.shl %[[ONE]], %{{.+}}
+  %eight = firrtl.integer.shl %one, %three : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %wide = firrtl.integer.shl %one, %hundred : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %m160 = firrtl.integer.shl %m5, %five : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %m3 = firrtl.integer.shr %m5, %one : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  // Zero stays zero however far it moves.
+  %zhuge = firrtl.integer.shl %zero, %huge : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  // Past the widest integer type a left shift cannot be held.
+  %nobeyond = firrtl.integer.shl %one, %beyond : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %nohuge = firrtl.integer.shl %one, %huge : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  // CHECK: "test.use"(%[[EIGHT]], %[[BIG]], %[[M160]], %[[M3]], %[[Z]], %[[BEYOND]], %[[HUGE]])
+  "test.use"(%eight, %wide, %m160, %m3, %zhuge, %nobeyond, %nohuge) : (!firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer, !firrtl.integer) -> ()
 }
 
 // CHECK-LABEL: firrtl.module @Booleans
@@ -71,17 +105,30 @@ firrtl.module @Booleans(in %x: !firrtl.bool) {
 firrtl.module @Equality(in %x: !firrtl.string) {
   %a = firrtl.string "a"
   %a2 = firrtl.string "a"
+  %b = firrtl.string "b"
+  %i1 = firrtl.integer 1
   %i2 = firrtl.integer 2
   %wide = "firrtl.integer"() <{value = 2 : si8}> : () -> !firrtl.integer
-  // Equal texts are one attribute; equal values of other widths are not.
+  %one64 = "firrtl.integer"() <{value = 1 : si64}> : () -> !firrtl.integer
+  %m1 = "firrtl.integer"() <{value = -1 : si1}> : () -> !firrtl.integer
+  %m1wide = "firrtl.integer"() <{value = -1 : si64}> : () -> !firrtl.integer
+  %t = firrtl.bool true
+  %f = firrtl.bool false
+  // Equal texts are equal; integers compare by value whatever their widths.
   // CHECK-DAG: %[[T:.+]] = firrtl.bool true
   // CHECK-DAG: %[[F:.+]] = firrtl.bool false
   // CHECK-DAG: %[[EQX:.+]] = firrtl.prop.eq %x, %{{.+}} : !firrtl.string
   %eqs = firrtl.prop.eq %a, %a2 : !firrtl.string
+  %nes = firrtl.prop.eq %a, %b : !firrtl.string
   %eqi = firrtl.prop.eq %i2, %wide : !firrtl.integer
+  %eq1 = firrtl.prop.eq %i1, %one64 : !firrtl.integer
+  %eqm1 = firrtl.prop.eq %m1, %m1wide : !firrtl.integer
+  %nei = firrtl.prop.eq %i1, %wide : !firrtl.integer
+  %eqb = firrtl.prop.eq %f, %f : !firrtl.bool
+  %neb = firrtl.prop.eq %t, %f : !firrtl.bool
   %eqx = firrtl.prop.eq %x, %a : !firrtl.string
-  // CHECK: "test.use"(%[[T]], %[[F]], %[[EQX]])
-  "test.use"(%eqs, %eqi, %eqx) : (!firrtl.bool, !firrtl.bool, !firrtl.bool) -> ()
+  // CHECK: "test.use"(%[[T]], %[[F]], %[[T]], %[[T]], %[[T]], %[[F]], %[[T]], %[[F]], %[[EQX]])
+  "test.use"(%eqs, %nes, %eqi, %eq1, %eqm1, %nei, %eqb, %neb, %eqx) : (!firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool) -> ()
 }
 
 // CHECK-LABEL: firrtl.module @Strings

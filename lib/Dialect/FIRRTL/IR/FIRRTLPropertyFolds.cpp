@@ -35,10 +35,30 @@ OpFoldResult StringConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
 OpFoldResult IntegerAddOp::fold(FoldAdaptor) { return {}; }
 OpFoldResult IntegerMulOp::fold(FoldAdaptor) { return {}; }
 
-/// The shared fold of the two shifts. The value keeps the bit width of the
-/// left operand's constant: a left shift loses the bits it moves past the
-/// top. An amount of that width or more, or a negative one, shifts every bit
-/// out.
+/// The value of a property-integer constant as a signed number, one bit
+/// wider when it is read as unsigned so that its top bit stays a digit.
+static APInt getSignedValue(const APSInt &value) {
+  if (value.isSigned())
+    return value;
+  return value.zext(value.getBitWidth() + 1);
+}
+
+/// The attribute of a property integer holding `value`. Property integers
+/// have arbitrary precision: the attribute keeps the width `width` of the
+/// operand it came from when the value fits in it, and otherwise gets the
+/// fewest bits that hold the value.
+static IntegerAttr getPropertyInteger(MLIRContext *context, APInt value,
+                                      unsigned width) {
+  bool fits = value.isZero() || value.getSignificantBits() <= width;
+  unsigned newWidth = fits ? width : value.getSignificantBits();
+  auto type = IntegerType::get(context, newWidth, IntegerType::Signed);
+  return IntegerAttr::get(type, value.sextOrTrunc(newWidth));
+}
+
+/// The shared fold of the two shifts, exact at any size. A negative amount
+/// counts as larger than any value: a right shift then leaves the sign, a
+/// left shift of anything but zero has no value that could be held and does
+/// not fold; neither does a left shift past the widest integer type.
 static OpFoldResult foldIntegerShift(Operation *op,
                                      ArrayRef<Attribute> operands,
                                      bool isLeft) {
@@ -51,23 +71,30 @@ static OpFoldResult foldIntegerShift(Operation *op,
       return op->getOperand(0);
     return {};
   }
+  MLIRContext *context = op->getContext();
   unsigned width = lhs->getBitWidth();
-  bool negative =
-      rhs->isSigned() && rhs->getBitWidth() > 0 && rhs->isNegative();
-  bool allOut = negative || rhs->uge(width);
-  APInt value = *lhs;
+  APInt value = getSignedValue(*lhs);
+  if (value.isZero())
+    return getPropertyInteger(context, value, width);
+
+  bool negative = rhs->isSigned() && rhs->isNegative();
+  std::optional<uint64_t> amount;
+  if (!negative && rhs->getActiveBits() <= 64)
+    amount = rhs->getZExtValue();
+
   if (isLeft) {
-    value = allOut ? APInt::getZero(width) : value.shl(rhs->getZExtValue());
-  } else if (allOut) {
-    value = lhs->isSigned() && width && lhs->isNegative()
-                ? APInt::getAllOnes(width)
-                : APInt::getZero(width);
+    unsigned significant = value.getSignificantBits();
+    if (!amount || *amount > IntegerType::kMaxWidth - significant)
+      return {};
+    unsigned shifted = significant + static_cast<unsigned>(*amount);
+    value = value.sextOrTrunc(shifted).shl(static_cast<unsigned>(*amount));
+  } else if (!amount || *amount >= value.getBitWidth()) {
+    value = value.isNegative() ? APInt::getAllOnes(value.getBitWidth())
+                               : APInt::getZero(value.getBitWidth());
   } else {
-    uint64_t amount = rhs->getZExtValue();
-    value = lhs->isSigned() ? value.ashr(amount) : value.lshr(amount);
+    value = value.ashr(static_cast<unsigned>(*amount));
   }
-  auto type = IntegerType::get(op->getContext(), width, IntegerType::Signed);
-  return IntegerAttr::get(type, value);
+  return getPropertyInteger(context, value, width);
 }
 
 OpFoldResult IntegerShlOp::fold(FoldAdaptor adaptor) {
@@ -130,8 +157,22 @@ OpFoldResult PropEqOp::fold(FoldAdaptor adaptor) {
   Attribute lhs = adaptor.getLhs(), rhs = adaptor.getRhs();
   if (!lhs || !rhs)
     return {};
-  // Attributes are uniqued: the same kind, type and value is the same one.
-  return BoolAttr::get(getContext(), lhs == rhs);
+  // Strings compare by text and booleans by truth; integers by value, since
+  // one number may be held at several widths.
+  std::optional<bool> equal;
+  auto lhsString = dyn_cast<StringAttr>(lhs);
+  auto rhsString = dyn_cast<StringAttr>(rhs);
+  auto lhsBool = dyn_cast<BoolAttr>(lhs), rhsBool = dyn_cast<BoolAttr>(rhs);
+  std::optional<APSInt> lhsInt = getConstant(lhs), rhsInt = getConstant(rhs);
+  if (lhsString && rhsString)
+    equal = lhsString.getValue() == rhsString.getValue();
+  else if (lhsBool && rhsBool)
+    equal = lhsBool.getValue() == rhsBool.getValue();
+  else if (!lhsBool && !rhsBool && lhsInt && rhsInt)
+    equal = APSInt::isSameValue(*lhsInt, *rhsInt);
+  if (!equal)
+    return {};
+  return BoolAttr::get(getContext(), *equal);
 }
 
 //===----------------------------------------------------------------------===//
