@@ -166,14 +166,12 @@ TEST_F(MemoryTapsTest, Messages) {
            "note: The full Annotation is reproduced here: " + anno +
            ", sink = [\"~Top|Top>nope\", \"x\"], source = \"~Top|Top>mem\"}"
            "\n\n"},
-      // A sink that does not even tokenize is reported too.
+      // A sink that does not even tokenize gets the tokenizer's message
+      // alone, also when its dotted form is rewritten first.
       {R"(source = "~Top|Top>mem", sink = ["~Top|Top>tap[0]x", "x"])", false,
-       "Cannot tokenize annotation path ~Top|Top>tap[0]x\n" + cls +
-           " with path '.taps[0]' contains target '~Top|Top>tap[0]x' that "
-           "cannot be resolved.\n" +
-           "note: The full Annotation is reproduced here: " + anno +
-           ", sink = [\"~Top|Top>tap[0]x\", \"x\"], source = \"~Top|Top>mem\"}"
-           "\n\n"},
+       "Cannot tokenize annotation path ~Top|Top>tap[0]x\n"},
+      {R"(source = "~Top|Top>mem", sink = ["", "x"])", false,
+       "Cannot tokenize annotation path \n"},
       {R"(source = "~Top|Top>tap", sink = ["~Top|Top>tap", "x"])", false,
        "'firrtl.wire' op unsupported operation, only CombMem can be used as "
        "the source of MemTap\n"},

@@ -2,6 +2,7 @@
 
 #include "orbek/Dialect/FIRRTL/Utils/FIRRTLMemoryTaps.h"
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/Utils/FIRRTLAnnotationTargets.h"
 #include "mlir/IR/Diagnostics.h"
 
 using namespace mlir;
@@ -121,12 +122,14 @@ LogicalResult orbek::firrtl::applyMRTMemTaps(const AnnoPathValue &,
                       << "\n";
     return failure();
   }
-  // A sink that does not tokenize is reported by the resolver and then
-  // like any other sink that does not resolve, so no failure goes unsaid.
+  // A sink that does not tokenize has been reported by the resolver as
+  // such; only a sink that names nothing gets the handler's own message.
   std::string sinkPath = canonicalizeTarget(firstSink.getValue());
   std::optional<AnnoPathValue> sinkTarget =
       resolvePath(sinkPath, circuit, state.symTbl, state.targetCaches);
   if (!sinkTarget) {
+    if (!tokenizePath(sinkPath))
+      return failure();
     auto diag = emitError(loc)
                 << className << " with path '.taps[0]' contains target '"
                 << sinkPath << "' that cannot be resolved.";
