@@ -129,11 +129,13 @@ Operation *OrbekDPICallConverter::build(GenericIntrinsic gi,
 //===----------------------------------------------------------------------===//
 
 /// The checks of a mux cell with `numValues` values and a selector of at
-/// most `selWidth` bits. The values must have a type in common, or no op
-/// could be built.
+/// most `selWidth` bits. The width of the selector and a type the values
+/// have in common, without which no op could be built, are tested after the
+/// count, kind and output checks.
 static bool checkMuxCell(GenericIntrinsic gi, unsigned numValues,
                          int32_t selWidth) {
-  if (gi.hasNInputs(numValues + 1) || gi.typedInput<UIntType>(0))
+  if (gi.hasNInputs(numValues + 1) || gi.typedInput<UIntType>(0) ||
+      gi.hasNParam(0) || gi.hasOutput())
     return true;
   if (gi.checkInputType(0,
                         "must be at most " + Twine(selWidth) +
@@ -142,8 +144,6 @@ static bool checkMuxCell(GenericIntrinsic gi, unsigned numValues,
                           return cast<UIntType>(type).getWidthOrSentinel() <=
                                  selWidth;
                         }))
-    return true;
-  if (gi.hasNParam(0) || gi.hasOutput())
     return true;
   SmallVector<Type> types(gi.getOp()->getOperandTypes());
   FIRRTLType merged =

@@ -139,13 +139,13 @@ OrbekUnclockedAssumeConverter::build(GenericIntrinsic gi,
 
 template <typename OpTy>
 bool OrbekVerifConverter<OpTy>::check(GenericIntrinsic gi) {
-  if (gi.hasNInputs(1, 1) || gi.sizedInput<UIntType>(0, 1))
+  if (gi.hasNInputs(1, 1) || gi.sizedInput<UIntType>(0, 1) ||
+      gi.namedParam("label", true) || gi.hasNParam(0, 1) || gi.hasNoOutput())
     return true;
   // The op takes only a 1-bit enable; a wider one would build an op that
-  // fails its verifier.
-  if (gi.getNumInputs() == 2 && gi.sizedInput<UIntType>(1, 1))
-    return true;
-  return gi.namedParam("label", true) || gi.hasNParam(0, 1) || gi.hasNoOutput();
+  // fails its verifier. Tested last, so that the faults the other checks
+  // find are the ones reported first.
+  return gi.getNumInputs() == 2 && gi.sizedInput<UIntType>(1, 1);
 }
 
 template <typename OpTy>
