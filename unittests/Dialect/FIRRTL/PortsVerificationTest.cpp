@@ -171,7 +171,8 @@ TEST_F(PortsVerificationTest, DomainIndicesAreUI32) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.domains);
     attrs.domains = c.domains;
-    EXPECT_EQ(check(attrs.str()), *c.error ? prefix + std::string(c.error) : "");
+    EXPECT_EQ(check(attrs.str()),
+              *c.error ? prefix + std::string(c.error) : "");
   }
 }
 

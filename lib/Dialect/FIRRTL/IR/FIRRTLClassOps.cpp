@@ -154,9 +154,8 @@ static void printClassLike(OpAsmPrinter &p, FModuleLike op) {
                       : op.getPortLocations(),
       /*domainInfo=*/{});
 
-  SmallVector<StringRef, 8> elided = {"sym_name", "portTypes",
-                                      "portDirections", "portSymbols",
-                                      visibilityAttrName};
+  SmallVector<StringRef, 8> elided = {"sym_name", "portTypes", "portDirections",
+                                      "portSymbols", visibilityAttrName};
   // The port list carries no domain associations, which an external class
   // with domain ports may have; the dictionary keeps any but the default.
   if (ArrayAttr domainInfo = op.getDomainInfoAttr();

@@ -219,8 +219,7 @@ void ObjectSubfieldOp::print(OpAsmPrinter &printer) {
   if (!classType || !getIndexAttr() ||
       getIndex() >= classType.getNumElements() ||
       classType.getElementIndex(
-              classType.getElement(getIndex()).name.getValue()) !=
-          getIndex()) {
+          classType.getElement(getIndex()).name.getValue()) != getIndex()) {
     printer.printGenericOp(*this, /*printOpName=*/false);
     return;
   }
