@@ -2,6 +2,8 @@
 
 #include "FuzzCheck.h"
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/HW/HWAttributes.h"
 #include "orbek/InitAllDialects.h"
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Bytecode/BytecodeWriter.h"
@@ -20,7 +22,6 @@
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
 
-#include <cctype>
 #include <functional>
 
 using namespace mlir;
@@ -68,97 +69,39 @@ OwningOpRef<ModuleOp> parse(llvm::StringRef text, MLIRContext &context) {
   return parseSourceString<ModuleOp>(text, config, "fuzz-input");
 }
 
-// The printers drop entries that the verifier treats as absent (lists of
-// empty per-port entries), and read any integer type of a domain index as
-// ui32. Both spellings are the same IR, so
-// generic prints are compared with these rewritten to one spelling.
-
-/// Rewrites `<key> = [E, E, ...]` to `<key> = []`.
-void dropEmptyEntries(std::string &text, llvm::StringRef key,
-                      llvm::StringRef element) {
-  std::string head = (key + " = [").str();
-  for (size_t pos = text.find(head); pos != std::string::npos;
-       pos = text.find(head, pos + 1)) {
-    size_t start = pos + head.size(), at = start;
-    bool any = false;
-    while (llvm::StringRef(text).substr(at).starts_with(element)) {
-      at += element.size();
-      any = true;
-      if (llvm::StringRef(text).substr(at).starts_with(", "))
-        at += 2;
+/// Brings the port attributes of every module-like op under `root` that are
+/// kept in compressed form (`portSymbols`, `portAnnotations`, `domainInfo`)
+/// to one spelling: an array holding only empty entries means what the empty
+/// array means, no port has any, and the port list reads either back as the
+/// empty array. Only the op's own (inherent) attributes are compressed; a
+/// discardable one of the same name is data like any other. Nothing else is
+/// rewritten: every other difference between two prints is a difference of
+/// the IR.
+void normalizeCompressedPortAttrs(Operation *root) {
+  auto isEmptyEntry = [](Attribute entry) {
+    if (auto array = dyn_cast<ArrayAttr>(entry))
+      return array.empty();
+    auto symbol = dyn_cast<orbek::hw::InnerSymAttr>(entry);
+    return symbol && symbol.empty();
+  };
+  MLIRContext *context = root->getContext();
+  auto empty = ArrayAttr::get(context, {});
+  root->walk([&](orbek::firrtl::FModuleLike module) {
+    Operation *op = module.getOperation();
+    for (StringRef name : {"portSymbols", "portAnnotations", "domainInfo"}) {
+      std::optional<Attribute> attr = op->getInherentAttr(name);
+      auto array = attr ? dyn_cast_or_null<ArrayAttr>(*attr) : ArrayAttr();
+      if (array && !array.empty() && llvm::all_of(array, isEmptyEntry))
+        op->setInherentAttr(StringAttr::get(context, name), empty);
     }
-    if (any && at < text.size() && text[at] == ']')
-      text.erase(start, at - start);
-  }
+  });
 }
 
-/// Rewrites the indices in `domainInfo = [...]` to `N : ui32`.
-void normalizeDomainInfo(std::string &text) {
-  std::string head = "domainInfo = [";
-  for (size_t pos = text.find(head); pos != std::string::npos;
-       pos = text.find(head, pos + 1)) {
-    size_t start = pos + head.size(), end = std::string::npos;
-    for (size_t at = start; at < text.size(); ++at) {
-      char c = text[at];
-      if (c == '<' || c == '>' || c == '{' || c == '}' || c == '\n')
-        break;
-      if (c != ']')
-        continue;
-      llvm::StringRef rest = llvm::StringRef(text).substr(at + 1);
-      bool entryFollows = false;
-      if (rest.consume_front(", ")) {
-        size_t n = 0;
-        while (n < rest.size() &&
-               (std::isalpha(static_cast<unsigned char>(rest[n])) ||
-                rest[n] == '_'))
-          ++n;
-        entryFollows = n && rest.substr(n).starts_with(" =");
-      }
-      if (entryFollows || rest.starts_with("}>")) {
-        end = at;
-        break;
-      }
-    }
-    if (end == std::string::npos)
-      continue;
-    // Every index becomes `N : ui32`, whether it had a type or the default
-    // one that the printer leaves out.
-    std::string span = text.substr(start, end - start), out;
-    for (size_t at = 0; at < span.size();) {
-      bool startsNumber =
-          std::isdigit(static_cast<unsigned char>(span[at])) &&
-          (at == 0 ||
-           !(std::isalnum(static_cast<unsigned char>(span[at - 1])) ||
-             span[at - 1] == '_'));
-      if (!startsNumber) {
-        out += span[at++];
-        continue;
-      }
-      while (at < span.size() &&
-             std::isdigit(static_cast<unsigned char>(span[at])))
-        out += span[at++];
-      llvm::StringRef rest = llvm::StringRef(span).substr(at);
-      size_t prefix = rest.starts_with(" : ui") || rest.starts_with(" : si") ? 5
-                      : rest.starts_with(" : i")                             ? 4
-                                                 : 0;
-      size_t digits = prefix;
-      while (prefix && digits < rest.size() &&
-             std::isdigit(static_cast<unsigned char>(rest[digits])))
-        ++digits;
-      if (prefix && digits > prefix)
-        at += digits;
-      out += " : ui32";
-    }
-    text.replace(start, end - start, out);
-  }
-}
-
-std::string normalize(std::string text) {
-  dropEmptyEntries(text, "portSymbols", "#hw<innerSym[]>");
-  dropEmptyEntries(text, "portAnnotations", "[]");
-  dropEmptyEntries(text, "domainInfo", "[]");
-  normalizeDomainInfo(text);
-  return text;
+/// The generic print of `op` after `normalizeCompressedPortAttrs`, which
+/// changes `op`.
+std::string printNormalized(Operation *op) {
+  normalizeCompressedPortAttrs(op);
+  return print(op, /*generic=*/true);
 }
 
 /// Names the first line where `expected` and `actual` differ.
@@ -226,7 +169,11 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
   };
 
   std::string custom = print(*module, /*generic=*/false);
-  std::string generic = normalize(print(*module, /*generic=*/true));
+  std::string generic;
+  {
+    OwningOpRef<ModuleOp> copy = module->clone();
+    generic = printNormalized(*copy);
+  }
 
   // Reads `text` back and requires both prints of the result to match.
   auto readBack = [&](llvm::StringRef way,
@@ -241,7 +188,7 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
              firstDifference(custom, againCustom);
     // What a custom printer drops is gone from its own print: compare the
     // generic prints as well.
-    std::string againGeneric = normalize(print(*again, true));
+    std::string againGeneric = printNormalized(*again);
     if (againGeneric != generic)
       return (way + " round trip changes the generic print:").str() +
              firstDifference(generic, againGeneric);
@@ -262,7 +209,10 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
     return fail(*why);
 
   // Rewrites must leave IR that verifies; the pass manager verifies after
-  // each pass and fails the run otherwise.
+  // each pass and fails the run otherwise. Canonicalization must also reach
+  // a fixed point: the canonicalizer's convergence test fails the pass when
+  // the greedy driver stops before one, which rules that undo each other
+  // cause.
   struct Rewrite {
     const char *name;
     std::function<std::unique_ptr<Pass>()> create;
@@ -273,6 +223,16 @@ CheckResult orbek::fuzz::checkInput(llvm::StringRef input, std::string &message,
        [] {
          return createCanonicalizerPass(
              GreedyRewriteConfig().setUseTopDownTraversal(false));
+       }},
+      {"canonicalize{test-convergence=true}",
+       [] {
+         std::unique_ptr<Pass> pass = createCanonicalizerPass();
+         if (failed(pass->initializeOptions(
+                 "test-convergence=true",
+                 [](const Twine &) { return failure(); })))
+           llvm::report_fatal_error("the canonicalizer has no convergence "
+                                    "test option");
+         return pass;
        }},
       {"cse", [] { return createCSEPass(); }},
   };

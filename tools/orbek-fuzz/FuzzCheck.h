@@ -3,7 +3,7 @@
 // One check shared by the libFuzzer target and the replay tool: an input that
 // parses and verifies must print and read back unchanged through the custom
 // form, the generic form and bytecode, and must still verify after
-// canonicalization and CSE.
+// canonicalization and CSE; canonicalization must also reach a fixed point.
 //
 //===----------------------------------------------------------------------===//
 

@@ -40,6 +40,10 @@ firrtl.module @A(
   %8 = "firrtl.istag"(%e) <{fieldIndex = 0 : i32}> : (!firrtl.enum<None, Some: uint<1>>) -> !firrtl.alias<T, uint<1>>
   // CHECK: %p = firrtl.subtag(%e) <{fieldIndex = 1 : i32}> {name = "p"} : (!firrtl.enum<None, Some: uint<1>>) -> !firrtl.alias<T, uint<1>>
   %9 = "firrtl.subtag"(%e) <{fieldIndex = 1 : i32}> {name = "p"} : (!firrtl.enum<None, Some: uint<1>>) -> !firrtl.alias<T, uint<1>>
+  // enumcreate writes its result type, but reads an alias there as the enum
+  // it names; a result of alias type takes the generic form too.
+  // CHECK: %{{[0-9]+}} = firrtl.enumcreate(%i) <{fieldIndex = 1 : i32}> {name = "x"} : (!firrtl.uint<1>) -> !firrtl.alias<E, enum<None, Some: uint<1>>>
+  %e2 = "firrtl.enumcreate"(%i) <{fieldIndex = 1 : i32}> {name = "x"} : (!firrtl.uint<1>) -> !firrtl.alias<E, enum<None, Some: uint<1>>>
 
   // The same ops with their inferred types keep their custom forms.
   // CHECK: firrtl.subfield %b[a] : !firrtl.bundle<a: uint<1>>
@@ -60,5 +64,7 @@ firrtl.module @A(
   %17 = "firrtl.istag"(%e) <{fieldIndex = 0 : i32}> : (!firrtl.enum<None, Some: uint<1>>) -> !firrtl.uint<1>
   // CHECK: %p_0 = firrtl.subtag %e[Some] {name = "p"} : !firrtl.enum<None, Some: uint<1>>
   %18 = "firrtl.subtag"(%e) <{fieldIndex = 1 : i32}> {name = "p"} : (!firrtl.enum<None, Some: uint<1>>) -> !firrtl.uint<1>
+  // CHECK: firrtl.enumcreate Some(%i) {name = "x"} : (!firrtl.uint<1>) -> !firrtl.enum<None, Some: uint<1>>
+  %19 = "firrtl.enumcreate"(%i) <{fieldIndex = 1 : i32}> {name = "x"} : (!firrtl.uint<1>) -> !firrtl.enum<None, Some: uint<1>>
 }
 }

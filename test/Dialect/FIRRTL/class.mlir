@@ -41,6 +41,15 @@ firrtl.circuit "Top" {
   // DCE: firrtl.extclass private @Ext
   firrtl.extclass private @Ext(in clock: !firrtl.clock, out "a b": !firrtl.string)
 
+  // Nor do domain ports and associations with them fail it. The port list
+  // has no place for associations, so the dictionary keeps them.
+  // CHECK-LABEL: firrtl.extclass private @ExtDomains(in d: !firrtl.domain<@D()>, out a: !firrtl.string)
+  // CHECK-SAME: attributes {domainInfo = {{\[\[}}], [0 : ui32]]}
+  // GENERIC: "firrtl.extclass"() <{domainInfo = {{\[\[}}], [0 : ui32]], {{.*}}sym_name = "ExtDomains"}>
+  firrtl.extclass private @ExtDomains(in d: !firrtl.domain<@D()>, out a: !firrtl.string)
+      attributes {domainInfo = [[], [0 : ui32]]}
+  firrtl.domain @D
+
   // Inner symbols of class ports read back.
   // CHECK-LABEL: firrtl.class private @Symbols(in %a: !firrtl.string sym @a)
   firrtl.class private @Symbols(in %a: !firrtl.string sym @a) {}

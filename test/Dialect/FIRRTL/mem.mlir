@@ -35,6 +35,12 @@ firrtl.circuit "Top" {
     // GENERIC: "firrtl.mem"() <{annotations = [], depth = 2 : i64, name = "p", nameKind = #firrtl<name_kind droppable_name>, portAnnotations = {{\[\[}}], []]
     %p:2 = firrtl.mem Undefined {depth = 2 : i64, name = "p", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<3>>, !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<3>, mask: uint<1>>
 
+    // Names past the last port are never read, not even for uniqueness, and
+    // every form keeps them.
+    // CHECK-NEXT: %xn_r = firrtl.mem Undefined {depth = 2 : i64, name = "xn", portNames = ["r", "w", "r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<3>>
+    // GENERIC: "firrtl.mem"() <{annotations = [], depth = 2 : i64, name = "xn", nameKind = #firrtl<name_kind droppable_name>, portAnnotations = {{\[\[}}]], portNames = ["r", "w", "r"]
+    %xn_r = firrtl.mem Undefined {depth = 2 : i64, name = "xn", portNames = ["r", "w", "r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<3>>
+
     // Annotations of the memory and of its ports are kept; empty port entries
     // are printed while another entry holds something.
     // CHECK-NEXT: %an_r, %an_w = firrtl.mem Undefined {annotations = [{class = "a"}], depth = 8 : i64, name = "an", portAnnotations = {{\[\[}}{class = "p"}], []], portNames = ["r", "w"]

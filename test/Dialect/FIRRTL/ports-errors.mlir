@@ -280,3 +280,34 @@ firrtl.circuit "M" {
   firrtl.extmodule @M(in a: !firrtl.uint<1> sym @x,
                       in b: !firrtl.uint<1> sym @x)
 }
+
+// -----
+
+// The port list names associated ports and reads each index back as ui32:
+// an index of any other integer type is not what the text gives back.
+
+firrtl.circuit "M" {
+  // expected-error @below {{'firrtl.extmodule' op domain associations for port 'a' must be 'ui32' integers, but got 0 : si32}}
+  "firrtl.extmodule"() <{sym_name = "M", convention = #firrtl<convention internal>,
+    parameters = [], knownLayers = [],
+    portDirections = array<i1: false, false>, portNames = ["d", "a"],
+    portTypes = [!firrtl.domain<@D()>, !firrtl.uint<1>],
+    portAnnotations = [], portSymbols = [],
+    portLocations = [loc(unknown), loc(unknown)],
+    domainInfo = [[], [0 : si32]]}> ({
+  }) : () -> ()
+}
+
+// -----
+
+firrtl.circuit "M" {
+  // expected-error @below {{'firrtl.module' op domain associations for port 'a' must be 'ui32' integers, but got 0 : i64}}
+  "firrtl.module"() <{sym_name = "M", convention = #firrtl<convention internal>,
+    portDirections = array<i1: false, false>, portNames = ["d", "a"],
+    portTypes = [!firrtl.domain<@D()>, !firrtl.uint<1>],
+    portAnnotations = [], portSymbols = [],
+    portLocations = [loc(unknown), loc(unknown)],
+    domainInfo = [[], [0]]}> ({
+  ^bb0(%d: !firrtl.domain<@D()>, %a: !firrtl.uint<1>):
+  }) : () -> ()
+}

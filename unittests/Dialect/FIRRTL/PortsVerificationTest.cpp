@@ -147,16 +147,33 @@ TEST_F(PortsVerificationTest, RegionCount) {
             "'ifacetest.module' op requires one region");
 }
 
-TEST_F(PortsVerificationTest, LowBitsOfWideDomainIndex) {
-  // Only the low 64 bits of an index count: 2^64 + 1 names port 1.
+TEST_F(PortsVerificationTest, DomainIndicesAreUI32) {
+  // The port list names the associated port and reads its index back as
+  // ui32; an index of another type, even one naming a port in its low bits,
+  // would change through the text.
+  const char *prefix = "'ifacetest.module' op ";
+  struct Case {
+    const char *domains;
+    const char *error;
+  } cases[] = {
+      {"[[1 : ui32], []]", ""},
+      {"[[1 : i32], []]",
+       "domain associations for port 'a' must be 'ui32' integers, but got "
+       "1 : i32"},
+      {"[[18446744073709551617 : i80], []]",
+       "domain associations for port 'a' must be 'ui32' integers, but got "
+       "18446744073709551617 : i80"},
+      {"[[2 : ui32], []]", "has domain association 2 for port 'a', but the "
+                           "module only has 2 ports"},
+  };
   Attrs attrs;
   attrs.types = "[!firrtl.uint<1>, !firrtl.domain<@D()>]";
-  attrs.domains = "[[18446744073709551617 : i80], []]";
-  EXPECT_EQ(check(attrs.str()), "");
-  attrs.domains = "[[18446744073709551618 : i80], []]";
-  EXPECT_EQ(check(attrs.str()),
-            "'ifacetest.module' op has domain association 2 for port 'a', but "
-            "the module only has 2 ports");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.domains);
+    attrs.domains = c.domains;
+    EXPECT_EQ(check(attrs.str()),
+              *c.error ? prefix + std::string(c.error) : "");
+  }
 }
 
 } // namespace

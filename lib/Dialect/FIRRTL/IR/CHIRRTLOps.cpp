@@ -111,7 +111,7 @@ static ParseResult parseMemoryPortDirection(OpAsmParser &parser,
   std::optional<MemDirAttr> value = symbolizeMemDirAttr(text);
   if (!value)
     return parser.emitError(loc)
-           << "invalid direction attribute value: \"" << text << '"';
+           << "invalid direction attribute specification: \"" << text << '"';
   direction = MemDirAttrAttr::get(parser.getContext(), *value);
   return success();
 }

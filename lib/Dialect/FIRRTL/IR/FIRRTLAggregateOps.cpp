@@ -508,7 +508,9 @@ void FEnumCreateOp::build(OpBuilder &builder, OperationState &result,
   build(builder, result, type, static_cast<uint32_t>(*index), input);
 }
 
-ParseResult FEnumCreateOp::parse(OpAsmParser &parser, OperationState &result) {
+/// Reads the custom form: `Variant(%input) {attrs} : (T) -> E`.
+static ParseResult parseEnumCreateCustom(OpAsmParser &parser,
+                                         OperationState &result) {
   std::string fieldName;
   OpAsmParser::UnresolvedOperand input;
   FunctionType functionType;
@@ -537,17 +539,29 @@ ParseResult FEnumCreateOp::parse(OpAsmParser &parser, OperationState &result) {
     return parser.emitError(nameLoc, "unknown field ")
            << fieldName << " in enum type " << enumType;
 
-  result.getOrAddProperties<Properties>().fieldIndex =
+  result.getOrAddProperties<FEnumCreateOp::Properties>().fieldIndex =
       getPositionAttr(parser.getContext(), *index);
   result.addTypes(enumType);
   return success();
 }
 
+// The parser takes the enum type behind an alias written as the result type,
+// and finds the variant by its name. An op whose result type is an alias, or
+// whose `fieldIndex` names no variant, prints generically, which keeps both.
+ParseResult FEnumCreateOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(
+      parser, result, [&] { return parseEnumCreateCustom(parser, result); });
+}
+
 void FEnumCreateOp::print(OpAsmPrinter &p) {
-  FEnumType enumType = getType().get();
+  auto enumType = dyn_cast<FEnumType>(getResult().getType());
+  if (!enumType || !getFieldIndexAttr() ||
+      getFieldIndex() >= enumType.getNumElements()) {
+    p.printGenericOp(*this, /*printOpName=*/false);
+    return;
+  }
   p << ' ';
-  printElementName(p, getFieldIndex(), enumType.getNumElements(),
-                   [&](size_t i) { return enumType.getElementName(i); });
+  p.printKeywordOrString(enumType.getElementName(getFieldIndex()));
   p << '(' << getInput() << ')';
   p.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
   p << " : ";

@@ -154,9 +154,13 @@ static void printClassLike(OpAsmPrinter &p, FModuleLike op) {
                       : op.getPortLocations(),
       /*domainInfo=*/{});
 
-  SmallVector<StringRef, 8> elided = {"sym_name",         "portTypes",
-                                      "portDirections",   "portSymbols",
-                                      visibilityAttrName, "domainInfo"};
+  SmallVector<StringRef, 8> elided = {"sym_name", "portTypes", "portDirections",
+                                      "portSymbols", visibilityAttrName};
+  // The port list carries no domain associations, which an external class
+  // with domain ports may have; the dictionary keeps any but the default.
+  if (ArrayAttr domainInfo = op.getDomainInfoAttr();
+      domainInfo && domainInfo.empty())
+    elided.push_back("domainInfo");
   if (!locationsDiffer)
     elided.push_back("portLocations");
   if (!namesDiffer)

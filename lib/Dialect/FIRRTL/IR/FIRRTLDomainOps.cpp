@@ -261,12 +261,21 @@ ParseResult DomainSubfieldOp::parse(OpAsmParser &parser,
 }
 
 void DomainSubfieldOp::print(OpAsmPrinter &printer) {
-  // The custom form names the field and leaves the result type to it; an
-  // op reading a field the domain type lacks, or declaring another result
-  // type, prints generically.
+  // The custom form names the field, which reads back as the first field of
+  // that name, and leaves the result type to it; an op reading a field the
+  // domain type lacks or a later field of a repeated name, or declaring
+  // another result type, prints generically.
+  StringAttr name = getFieldName();
+  auto type = dyn_cast<DomainType>(getInput().getType());
+  if (!name || !type ||
+      type.getFieldIndex(name.getValue()) !=
+          getFieldIndexAttr().getValue().getZExtValue()) {
+    printer.printGenericOp(*this, /*printOpName=*/false);
+    return;
+  }
   printCustomOrGenericOp(printer, *this, [&] {
     printer << ' ' << getInput() << '[';
-    printer.printKeywordOrString(getFieldName().getValue());
+    printer.printKeywordOrString(name.getValue());
     printer << ']';
     printElidedAttrDict(printer, *this, {"fieldIndex"});
     printer << " : ";

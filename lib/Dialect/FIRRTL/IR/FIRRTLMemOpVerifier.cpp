@@ -15,10 +15,11 @@ using namespace orbek::firrtl;
 
 LogicalResult MemOp::verify() {
   // Every check below reads port 0 or the name of port i; a memory without
-  // ports, or with a name list of another length, cannot be taken apart.
+  // ports, or with fewer names than ports, cannot be taken apart. Names past
+  // the last port are never read.
   if (getNumResults() == 0)
     return emitOpError("has no ports");
-  if (getPortNames().size() != getNumResults())
+  if (getPortNames().size() < getNumResults())
     return emitOpError("has ")
            << getPortNames().size() << " port names for " << getNumResults()
            << " ports";

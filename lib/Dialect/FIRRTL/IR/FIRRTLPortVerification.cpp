@@ -20,12 +20,6 @@ static bool isNonNull(Attribute attr) {
   return llvm::isa_and_nonnull<AttrTy>(attr);
 }
 
-/// The low 64 bits of an integer attribute's value.
-static uint64_t getLow64Bits(IntegerAttr attr) {
-  const APInt &value = attr.getValue();
-  return value.getBitWidth() == 0 ? 0 : value.getRawData()[0];
-}
-
 /// Whether `type`, on a port that is an output when `output` is set, carries
 /// a probe in input position.
 static bool hasInputProbe(Type type, bool output) {
@@ -133,7 +127,13 @@ LogicalResult firrtl::verifyModuleLikeOpInterface(FModuleLike module) {
           return module.emitOpError("domain associations for port '")
                  << port.getName()
                  << "' must be an 'ArrayAttr<IntegerAttr>'";
-        uint64_t target = getLow64Bits(index);
+        // The text names the associated port, and reads the index back as
+        // ui32; an index of another type would not survive it.
+        if (!index.getType().isUnsignedInteger(32))
+          return module.emitOpError("domain associations for port '")
+                 << port.getName() << "' must be 'ui32' integers, but got "
+                 << index;
+        uint64_t target = index.getValue().getZExtValue();
         if (target >= numPorts)
           return module.emitOpError("has domain association ")
                  << target << " for port '" << port.getName()

@@ -211,11 +211,19 @@ ParseResult ObjectSubfieldOp::parse(OpAsmParser &parser,
 }
 
 void ObjectSubfieldOp::print(OpAsmPrinter &printer) {
-  // The custom form names the element and leaves the result type to it; an
-  // op whose index is past the class's elements, or whose result type is
-  // not the element's, prints generically.
+  // The custom form names the element, which reads back as the first element
+  // of that name, and leaves the result type to it; an op whose index is
+  // past the class's elements or names a later element of a repeated name,
+  // or whose result type is not the element's, prints generically.
+  auto classType = dyn_cast<ClassType>(getInput().getType());
+  if (!classType || !getIndexAttr() ||
+      getIndex() >= classType.getNumElements() ||
+      classType.getElementIndex(
+          classType.getElement(getIndex()).name.getValue()) != getIndex()) {
+    printer.printGenericOp(*this, /*printOpName=*/false);
+    return;
+  }
   printCustomOrGenericOp(printer, *this, [&] {
-    auto classType = cast<ClassType>(getInput().getType());
     printer << ' ' << getInput() << '[';
     printer.printKeywordOrString(classType.getElement(getIndex()).name);
     printer << ']';
