@@ -30,13 +30,13 @@ template <typename OpTy> static bool isPinnedDown(OpTy op) {
 
 LogicalResult NodeOp::fold(FoldAdaptor adaptor,
                            SmallVectorImpl<OpFoldResult> &results) {
+  Attribute input = adaptor.getInput();
+  if (!input)
+    return failure();
   ArrayAttr annotations = getAnnotationsAttr();
   if (!hasDroppableName() || hasDontTouch(getResult()) ||
       (annotations && !annotations.empty()) || getForceable() ||
       isForcePinned(*this))
-    return failure();
-  Attribute input = adaptor.getInput();
-  if (!input)
     return failure();
   results.push_back(input);
   return success();
