@@ -309,8 +309,8 @@ bool patterns::isForcePinned(Operation *decl) {
     return false;
   // A `firrtl.ref.rwprobe` names its target, in its own module, by one of
   // the target's inner symbols.
-  if (auto symbols = dyn_cast_or_null<hw::InnerSymAttr>(decl->getAttr("inner_sym"));
-      symbols && !symbols.empty()) {
+  auto symbols = dyn_cast_or_null<hw::InnerSymAttr>(decl->getAttr("inner_sym"));
+  if (symbols && !symbols.empty()) {
     Operation *module = decl->getParentOp();
     while (module && !isa<FModuleLike>(module))
       module = module->getParentOp();
