@@ -291,9 +291,63 @@ std::optional<bool> patterns::isZeroIntConstant(Value value) {
 }
 
 bool patterns::isReadableSource(Value value) {
+  if (!value)
+    return false;
   if (static_cast<uint8_t>(foldFlow(value)) &
       static_cast<uint8_t>(Flow::Source))
     return true;
+  // The connect verifier lets hardware ports and instance ports be read
+  // back, whatever their direction.
+  if (isa<PropertyType>(value.getType()))
+    return false;
   DeclarationKind kind = getDeclarationKind(value);
   return kind == DeclarationKind::Port || kind == DeclarationKind::Instance;
+}
+
+bool patterns::isForcePinned(Operation *decl) {
+  if (!decl)
+    return false;
+  // A `firrtl.ref.rwprobe` names its target, in its own module, by one of
+  // the target's inner symbols.
+  auto symbols = dyn_cast_or_null<hw::InnerSymAttr>(decl->getAttr("inner_sym"));
+  if (symbols && !symbols.empty()) {
+    Operation *module = decl->getParentOp();
+    while (module && !isa<FModuleLike>(module))
+      module = module->getParentOp();
+    bool probed = false;
+    if (module)
+      module->walk([&](RWProbeOp probe) {
+        StringAttr target = probe.getTarget().getName();
+        probed = llvm::any_of(symbols, [&](hw::InnerSymPropertiesAttr symbol) {
+          return symbol.getName() == target;
+        });
+        return probed ? WalkResult::interrupt() : WalkResult::advance();
+      });
+    if (probed)
+      return true;
+  }
+  // A read-write probe result of the declaration that something uses.
+  for (Value result : decl->getResults()) {
+    auto ref = dyn_cast<RefType>(result.getType());
+    if (ref && ref.getForceable() && !result.use_empty())
+      return true;
+  }
+  // A `firrtl.force` of a result, or of a part of one.
+  SmallVector<Value> worklist;
+  for (Value result : decl->getResults())
+    if (isa<FIRRTLBaseType>(result.getType()))
+      worklist.push_back(result);
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    for (OpOperand &use : value.getUses()) {
+      Operation *user = use.getOwner();
+      if (use.getOperandNumber() != 0)
+        continue;
+      if (isa<ForceOp>(user))
+        return true;
+      if (isa<SubfieldOp, SubindexOp, SubaccessOp>(user))
+        worklist.push_back(user->getResult(0));
+    }
+  }
+  return false;
 }

@@ -222,7 +222,9 @@ static void replaceWithBits(Operation *op, Value value, unsigned hi,
                             unsigned lo, PatternRewriter &rewriter) {
   Type type = op->getResult(0).getType();
   Location loc = op->getLoc();
-  if (intWidth(value.getType()) != intWidth(type))
+  // All the bits of a value that a connect may not read still go through
+  // a new op, which may.
+  if (intWidth(value.getType()) != intWidth(type) || !isReadableSource(value))
     value = BitsPrimOp::create(rewriter, loc, value, hi, lo);
   if (type_isa<SIntType>(type) && !type_isa<SIntType>(value.getType()))
     value = rewriter.createOrFold<AsSIntPrimOp>(loc, type_cast<SIntType>(type),
@@ -353,10 +355,11 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
     collect(op.getInputs());
 
     if (leaves.size() == 1) {
-      // The leaf, or its cast, must have the cat's exact type.
+      // The leaf, or its cast, must have the cat's exact type, and the leaf
+      // itself must be readable where the cat was.
       Value leaf = leaves.front();
       bool isUInt = type_isa<UIntType>(leaf.getType());
-      if (isUInt ? leaf.getType() != op.getType()
+      if (isUInt ? leaf.getType() != op.getType() || !isReadableSource(leaf)
                  : !hasNoTypeAlias(op.getResult()))
         return failure();
       if (!isUInt)
@@ -565,7 +568,8 @@ LogicalResult MultibitMuxOp::canonicalize(MultibitMuxOp op,
   if (n == 0)
     return failure();
 
-  if (llvm::all_equal(inputs) && inputs[0].getType() == op.getType()) {
+  if (llvm::all_equal(inputs) && inputs[0].getType() == op.getType() &&
+      isReadableSource(inputs[0])) {
     replaceOpAndCopyName(rewriter, op, inputs[0]);
     return success();
   }
@@ -585,7 +589,9 @@ LogicalResult MultibitMuxOp::canonicalize(MultibitMuxOp op,
       return sub && sub.getInput() == vector &&
              sub.getIndex() == n - 1 - item.index();
     });
-    if (chain &&
+    // The access has the flow of the vector, which must be readable where
+    // the mux was.
+    if (chain && isReadableSource(vector) &&
         SubaccessOp::inferReturnType(vector.getType(), op.getIndex().getType(),
                                      std::nullopt) == op.getType()) {
       Value access =

@@ -40,10 +40,7 @@ LogicalResult MatchingConnectOp::canonicalize(MatchingConnectOp op,
   if (getSingleConnectUserOf(dest) != op)
     return failure();
   // A forced declaration holds another value while the force lasts.
-  if (llvm::any_of(dest.getUsers(), [&](Operation *user) {
-        auto force = dyn_cast<ForceOp>(user);
-        return force && force.getDest() == dest;
-      }))
+  if (isForcePinned(decl))
     return failure();
   if (llvm::hasSingleElement(decl->getUses()))
     return failure();
@@ -109,7 +106,8 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
     // A wire attached here and nowhere else joins nothing.
     auto wire = operand.getDefiningOp<WireOp>();
     if (wire && !hasDontTouch(wire.getOperation()) &&
-        llvm::hasSingleElement(wire->getUses()) && !wire.isForceable()) {
+        llvm::hasSingleElement(wire->getUses()) && !wire.isForceable() &&
+        !isForcePinned(wire)) {
       AttachOp::create(rewriter, op.getLoc(), operandsWithout(op, operand));
       rewriter.eraseOp(op);
       rewriter.eraseOp(wire);

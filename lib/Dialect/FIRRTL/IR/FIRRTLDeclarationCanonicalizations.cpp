@@ -16,11 +16,12 @@ using namespace orbek::firrtl;
 using namespace orbek::firrtl::patterns;
 
 /// Whether a node or wire must keep its own identity: an interesting name,
-/// an inner symbol, an annotation or a probe of its value.
+/// an inner symbol, an annotation, a probe of its value or a force of it.
 template <typename OpTy> static bool isPinnedDown(OpTy op) {
   ArrayAttr annotations = op.getAnnotationsAttr();
   return !op.hasDroppableName() || op.getInnerSymAttr() ||
-         (annotations && !annotations.empty()) || op.getForceable();
+         (annotations && !annotations.empty()) || op.getForceable() ||
+         isForcePinned(op);
 }
 
 //===----------------------------------------------------------------------===//
@@ -29,12 +30,13 @@ template <typename OpTy> static bool isPinnedDown(OpTy op) {
 
 LogicalResult NodeOp::fold(FoldAdaptor adaptor,
                            SmallVectorImpl<OpFoldResult> &results) {
-  ArrayAttr annotations = getAnnotationsAttr();
-  if (!hasDroppableName() || hasDontTouch(getResult()) ||
-      (annotations && !annotations.empty()) || getForceable())
-    return failure();
   Attribute input = adaptor.getInput();
   if (!input)
+    return failure();
+  ArrayAttr annotations = getAnnotationsAttr();
+  if (!hasDroppableName() || hasDontTouch(getResult()) ||
+      (annotations && !annotations.empty()) || getForceable() ||
+      isForcePinned(*this))
     return failure();
   results.push_back(input);
   return success();
@@ -42,15 +44,16 @@ LogicalResult NodeOp::fold(FoldAdaptor adaptor,
 
 namespace {
 /// A node that nothing pins down is its input; its name goes to the op
-/// that computes the input.
+/// that computes the input. A node may read a sink, which its readers may
+/// not: such a node stays.
 struct FoldNodeName : public OpRewritePattern<NodeOp> {
   using OpRewritePattern::OpRewritePattern;
 
   LogicalResult matchAndRewrite(NodeOp node,
                                 PatternRewriter &rewriter) const override {
-    if (isPinnedDown(node))
-      return failure();
     Value input = node.getInput();
+    if (isPinnedDown(node) || !isReadableSource(input))
+      return failure();
     if (Operation *def = input.getDefiningOp())
       updateName(rewriter, def, node.getNameAttr());
     rewriter.replaceOp(node, input);
@@ -153,15 +156,23 @@ public:
       }
     }
 
-    unsigned numElements = 0;
-    if (auto bundle = type_dyn_cast<BundleType>(type))
-      numElements = bundle.getNumElements();
-    else
-      numElements = type_cast<FVectorType>(type).getNumElements();
+    // A matching connect may drive an element through a type alias, which
+    // the create op does not accept: each value must fit its element as the
+    // create op's verifier asks.
+    auto bundle = type_dyn_cast<BundleType>(type);
+    auto vector = type_dyn_cast<FVectorType>(type);
+    unsigned numElements =
+        bundle ? bundle.getNumElements() : vector.getNumElements();
     SmallVector<Value> elements;
     for (unsigned i = 0; i != numElements; ++i) {
       auto it = drivers.find(i);
       if (it == drivers.end())
+        return failure();
+      FIRRTLBaseType elementType =
+          bundle ? bundle.getElementTypePreservingConst(i)
+                 : vector.getElementTypePreservingConst();
+      auto valueType = dyn_cast<FIRRTLType>(it->second.getType());
+      if (!valueType || !areTypesConstCastable(elementType, valueType, false))
         return failure();
       elements.push_back(it->second);
     }

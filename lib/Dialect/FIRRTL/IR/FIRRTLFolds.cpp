@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -38,9 +39,13 @@ static bool hasKnownWidthIntTypes(Operation *op) {
                       [](Type type) { return fitsIntAttr(intWidth(type)); });
 }
 
-/// `value` when its type is exactly `type`, else nothing.
-static OpFoldResult ifSameType(Value value, Type type) {
-  if (value && value.getType() == type)
+/// `value` as the answer of a fold whose result has type `type`: only with
+/// exactly that type, which the users were built with, and only when a
+/// connect may read it. An expression may read a sink, such as the address
+/// of a memory port, but its result may be the source of a connect, which
+/// must not end up reading the sink in its place.
+static OpFoldResult forward(Value value, Type type) {
+  if (value && value.getType() == type && patterns::isReadableSource(value))
     return value;
   return {};
 }
@@ -101,8 +106,7 @@ OpFoldResult DivPrimOp::fold(FoldAdaptor adaptor) {
   if (auto rhs = dyn_cast_or_null<IntegerAttr>(adaptor.getRhs()))
     if (auto value = getConstant(rhs); value && value->getBitWidth() > 0 &&
                                        value->isOne())
-      if (getLhs().getType() == getType())
-        return getLhs();
+      return forward(getLhs(), getType());
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::DivideOrShift,
       [](const APSInt &a, const APSInt &b) -> APInt {
@@ -171,16 +175,16 @@ OpFoldResult AndPrimOp::fold(FoldAdaptor adaptor) {
     if (rhs->isZero())
       return getIntZerosAttr(getType());
     if (known && isAllOnes(*rhs) && lhsType == getType() && rhsType == lhsType)
-      return getLhs();
+      return forward(getLhs(), getType());
   }
   if (auto lhs = getConstant(adaptor.getLhs())) {
     if (lhs->isZero())
       return getIntZerosAttr(getType());
     if (known && isAllOnes(*lhs) && lhsType == getType() && rhsType == lhsType)
-      return getRhs();
+      return forward(getRhs(), getType());
   }
   if (getLhs() == getRhs() && rhsType == getType())
-    return getRhs();
+    return forward(getRhs(), getType());
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::Normal,
       [](const APSInt &a, const APSInt &b) -> APInt {
@@ -193,18 +197,18 @@ OpFoldResult OrPrimOp::fold(FoldAdaptor adaptor) {
   bool known = intWidth(getType()) >= 0;
   if (auto rhs = getConstant(adaptor.getRhs())) {
     if (rhs->isZero() && lhsType == getType())
-      return getLhs();
+      return forward(getLhs(), getType());
     if (known && isAllOnes(*rhs) && rhsType == getType() && lhsType == rhsType)
-      return getRhs();
+      return forward(getRhs(), getType());
   }
   if (auto lhs = getConstant(adaptor.getLhs())) {
     if (lhs->isZero() && rhsType == getType())
-      return getRhs();
+      return forward(getRhs(), getType());
     if (known && isAllOnes(*lhs) && lhsType == getType() && rhsType == lhsType)
-      return getLhs();
+      return forward(getLhs(), getType());
   }
   if (getLhs() == getRhs() && rhsType == getType())
-    return getRhs();
+    return forward(getRhs(), getType());
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::Normal,
       [](const APSInt &a, const APSInt &b) -> APInt {
@@ -215,9 +219,9 @@ OpFoldResult OrPrimOp::fold(FoldAdaptor adaptor) {
 OpFoldResult XorPrimOp::fold(FoldAdaptor adaptor) {
   // As for the casts, only a value of exactly the result type stands in.
   if (isConstantZero(adaptor.getRhs()) && getLhs().getType() == getType())
-    return getLhs();
+    return forward(getLhs(), getType());
   if (isConstantZero(adaptor.getLhs()) && getRhs().getType() == getType())
-    return getRhs();
+    return forward(getRhs(), getType());
   if (getLhs() == getRhs()) {
     int32_t width = intWidth(getType());
     if (fitsIntAttr(width) || width < 0)
@@ -366,7 +370,7 @@ OpFoldResult EQPrimOp::fold(FoldAdaptor adaptor) {
   if (auto c = getConstant(adaptor.getRhs()))
     if (isAllOnes(*c) && getLhs().getType() == getType() &&
         getRhs().getType() == getLhs().getType())
-      return getLhs();
+      return forward(getLhs(), getType());
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::Compare,
       [](const APSInt &a, const APSInt &b) -> APInt { return APInt(1, a.eq(b)); });
@@ -378,7 +382,7 @@ OpFoldResult NEQPrimOp::fold(FoldAdaptor adaptor) {
   if (auto c = getConstant(adaptor.getRhs()))
     if (c->isZero() && getLhs().getType() == getType() &&
         getRhs().getType() == getLhs().getType())
-      return getLhs();
+      return forward(getLhs(), getType());
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::Compare,
       [](const APSInt &a, const APSInt &b) -> APInt { return APInt(1, a.ne(b)); });
@@ -421,7 +425,7 @@ static OpFoldResult foldReduction(Operation *op, Attribute input, bool empty,
   if (auto c = getConstant(input))
     return getBoolAttr(type, reduce(*c));
   if (type_isa<UIntType>(operand.getType()) && intWidth(operand.getType()) == 1)
-    return ifSameType(operand, type);
+    return forward(operand, type);
   return {};
 }
 
@@ -451,7 +455,7 @@ static OpFoldResult foldIntCast(Operation *op, Attribute input) {
   Value operand = op->getOperand(0);
   Type type = op->getResult(0).getType();
   if (operand.getType() == type)
-    return operand;
+    return forward(operand, type);
   int32_t width = intWidth(type);
   if (width < 0)
     return {};
@@ -478,7 +482,7 @@ static OpFoldResult foldToSpecial(Operation *op, Attribute input) {
 
 OpFoldResult AsAsyncResetPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType())
-    return getInput();
+    return forward(getInput(), getType());
   return foldToSpecial(*this, adaptor.getInput());
 }
 
@@ -488,7 +492,7 @@ OpFoldResult AsResetPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult AsClockPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType())
-    return getInput();
+    return forward(getInput(), getType());
   return foldToSpecial(*this, adaptor.getInput());
 }
 
@@ -504,15 +508,15 @@ OpFoldResult CvtPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult BitCastOp::fold(FoldAdaptor) {
   if (getInput().getType() == getType())
-    return getInput();
+    return forward(getInput(), getType());
   if (auto inner = getInput().getDefiningOp<BitCastOp>())
     if (inner.getInput().getType() == getType())
-      return inner.getInput();
+      return forward(inner.getInput(), getType());
   return {};
 }
 
 OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
-  return ifSameType(getInput(), getType());
+  return forward(getInput(), getType());
 }
 
 //===----------------------------------------------------------------------===//
@@ -521,7 +525,7 @@ OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
 
 OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType() && intWidth(getType()) >= 0)
-    return getInput();
+    return forward(getInput(), getType());
   if (!hasKnownWidthIntTypes(*this))
     return {};
   auto c = getConstant(adaptor.getInput());
@@ -533,7 +537,7 @@ OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult PadPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType())
-    return getInput();
+    return forward(getInput(), getType());
   int32_t inputWidth = intWidth(getInput().getType());
   auto c = getConstant(adaptor.getInput());
   if (inputWidth < 0 || !c)
@@ -551,7 +555,7 @@ OpFoldResult PadPrimOp::fold(FoldAdaptor adaptor) {
 OpFoldResult ShlPrimOp::fold(FoldAdaptor adaptor) {
   uint32_t amount = getAmount();
   if (amount == 0)
-    return ifSameType(getInput(), getType());
+    return forward(getInput(), getType());
   int32_t inputWidth = intWidth(getInput().getType());
   auto c = getConstant(adaptor.getInput());
   if (!c || inputWidth < 0)
@@ -567,7 +571,7 @@ OpFoldResult ShrPrimOp::fold(FoldAdaptor adaptor) {
   uint32_t amount = getAmount();
   int32_t inputWidth = intWidth(getInput().getType());
   if (amount == 0 && inputWidth > 0)
-    return ifSameType(getInput(), getType());
+    return forward(getInput(), getType());
   if (inputWidth < 0)
     return {};
   if (inputWidth == 0)
@@ -621,7 +625,7 @@ OpFoldResult CatPrimOp::fold(FoldAdaptor adaptor) {
   if (inputs.empty())
     return getIntZerosAttr(getType());
   if (inputs.size() == 1 && inputs[0].getType() == getType())
-    return inputs[0];
+    return forward(inputs[0], getType());
   if (!hasKnownWidthIntTypes(*this))
     return {};
 
@@ -639,7 +643,7 @@ OpFoldResult CatPrimOp::fold(FoldAdaptor adaptor) {
   if (wide.empty())
     return getIntZerosAttr(getType());
   if (wide.size() == 1 && inputs[wide[0]].getType() == getType())
-    return inputs[wide[0]];
+    return forward(inputs[wide[0]], getType());
 
   APInt result = APInt::getZero(0);
   for (Attribute attr : attrs) {
@@ -670,15 +674,15 @@ static OpFoldResult foldMux(Operation *op, ArrayRef<Attribute> operands) {
   if (width == 0 && type_isa<IntType>(type))
     return getIntAttr(type, APInt::getZero(0));
   if (high == low && high.getType() == type)
-    return high;
+    return forward(high, type);
   if (width < 0)
     return {};
 
   if (auto selValue = getConstant(operands[0])) {
     if (!selValue->isZero() && high.getType() == type)
-      return high;
+      return forward(high, type);
     if (selValue->isZero() && low.getType() == type)
-      return low;
+      return forward(low, type);
   }
 
   auto highValue = getConstant(operands[1]);
@@ -691,7 +695,7 @@ static OpFoldResult foldMux(Operation *op, ArrayRef<Attribute> operands) {
     return getIntAttr(type, *highValue);
   if (highValue->getBitWidth() && highValue->isOne() && lowValue->isZero() &&
       sel.getType() == type)
-    return sel;
+    return forward(sel, type);
   return {};
 }
 
@@ -746,7 +750,7 @@ static OpFoldResult foldCreate(Operation *op, ArrayRef<Attribute> operands,
         }
       }
       if (rebuilt)
-        return source;
+        return forward(source, op->getResult(0).getType());
     }
   }
   if (llvm::all_of(operands, [](Attribute attr) { return bool(attr); }))
@@ -767,13 +771,13 @@ OpFoldResult VectorCreateOp::fold(FoldAdaptor adaptor) {
 OpFoldResult MultibitMuxOp::fold(FoldAdaptor adaptor) {
   auto inputs = getInputs();
   if (inputs.size() == 1)
-    return ifSameType(inputs[0], getType());
+    return forward(inputs[0], getType());
   auto index = getConstant(adaptor.getIndex());
   if (!index || inputs.empty())
     return {};
   if (index->uge(inputs.size()))
     return {};
-  return ifSameType(inputs[inputs.size() - 1 - index->getZExtValue()],
+  return forward(inputs[inputs.size() - 1 - index->getZExtValue()],
                     getType());
 }
 

@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -34,8 +35,10 @@ OpFoldResult IsXIntrinsicOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult ClockGateIntrinsicOp::fold(FoldAdaptor adaptor) {
-  // A const clock passes only where the result is const too.
-  bool passes = getInput().getType() == getType();
+  // A const clock passes only where the result is const too, and a clock
+  // that a connect may not read (a memory port's) not at all.
+  bool passes = getInput().getType() == getType() &&
+                patterns::isReadableSource(getInput());
   if (isConstantOne(adaptor.getEnable()))
     return passes ? getInput() : OpFoldResult();
   if (getTestEnable() && isConstantOne(adaptor.getTestEnable()))

@@ -16,6 +16,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAnnotations.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLMemories.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -229,8 +230,9 @@ struct MemPattern : public OpRewritePattern<MemOp> {
   }
 };
 
-/// A memory pattern that leaves a memory marked don't-touch alone before it
-/// looks at anything else; `rewriteMemory` sees only the other memories.
+/// A memory pattern that leaves a memory marked don't-touch, or one that a
+/// force reaches, alone before it looks at anything else; `rewriteMemory`
+/// sees only the other memories.
 struct UntouchedMemPattern : public MemPattern {
   using MemPattern::MemPattern;
 
@@ -239,7 +241,8 @@ struct UntouchedMemPattern : public MemPattern {
 
   LogicalResult matchAndRewrite(MemOp mem,
                                 PatternRewriter &rewriter) const final {
-    if (hasDontTouch(mem.getOperation()))
+    if (hasDontTouch(mem.getOperation()) ||
+        patterns::isForcePinned(mem.getOperation()))
       return failure();
     return rewriteMemory(mem, rewriter);
   }
@@ -657,11 +660,24 @@ struct FoldUnusedBits : public UntouchedMemPattern {
 struct FoldRegMems : public MemPattern {
   FoldRegMems(MLIRContext *context) : MemPattern(context, "FoldRegMems") {}
 
-  /// One write, with the values that drive its fields.
+  /// The values that drive the fields of one write or read-write port.
   struct Write {
-    unsigned port;
     Value data, enable, mask, wmode;
   };
+
+  /// Reads the driving values of the write fields of port `index`. A value
+  /// may be a read-data access of the same memory, which the rewrite
+  /// replaces: so the checks read them once to test them and the rewrite
+  /// reads them again only after every read access is gone.
+  static Write getWrite(MemOp mem, unsigned index) {
+    Value port = mem.getResult(index);
+    if (mem.getPortKind(index) == MemOp::ReadWrite)
+      return {getPortFieldValue(port, "wdata"), getPortFieldValue(port, "en"),
+              getPortFieldValue(port, "wmask"),
+              getPortFieldValue(port, "wmode")};
+    return {getPortFieldValue(port, "data"), getPortFieldValue(port, "en"),
+            getPortFieldValue(port, "mask"), Value()};
+  }
 
   /// Collects the accesses of `fields` of the port and the connects into
   /// them. Each access and connect must sit in the memory's block, and every
@@ -703,7 +719,8 @@ struct FoldRegMems : public MemPattern {
                                 PatternRewriter &rewriter) const override {
     int64_t width = 0;
     FIRRTLBaseType dataType = getBitwiseDataType(mem, width);
-    if (!dataType || hasDontTouch(mem.getOperation()) || mem.getDepth() != 1)
+    if (!dataType || hasDontTouch(mem.getOperation()) ||
+        patterns::isForcePinned(mem.getOperation()) || mem.getDepth() != 1)
       return failure();
     // A read latency would delay reads behind registers of the read ports'
     // clocks; an initialised memory starts with contents a register lacks.
@@ -712,8 +729,10 @@ struct FoldRegMems : public MemPattern {
 
     SmallVector<SubfieldOp> accesses;
     llvm::SetVector<Operation *> connects;
-    SmallVector<Write> writes;
+    SmallVector<unsigned> writePorts;
     Value clock;
+    // Each mask bit covers an equal share of the data.
+    int64_t maskBits = static_cast<int64_t>(mem.getMaskBits());
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
       Value port = mem.getResult(i);
       if (hasPortAnnotations(mem, i) || !isOnlyAccessed(port))
@@ -729,19 +748,12 @@ struct FoldRegMems : public MemPattern {
         if (!examineFields(mem, port, {"clk", "en", "addr", "data", "mask"},
                            accesses, connects))
           return failure();
-        writes.push_back({i, getPortFieldValue(port, "data"),
-                          getPortFieldValue(port, "en"),
-                          getPortFieldValue(port, "mask"), Value()});
         break;
       case MemOp::ReadWrite:
         if (!examineFields(mem, port,
                            {"clk", "en", "addr", "wmode", "wdata", "wmask"},
                            accesses, connects))
           return failure();
-        writes.push_back({i, getPortFieldValue(port, "wdata"),
-                          getPortFieldValue(port, "en"),
-                          getPortFieldValue(port, "wmask"),
-                          getPortFieldValue(port, "wmode")});
         break;
       case MemOp::Debug:
         return failure();
@@ -750,20 +762,17 @@ struct FoldRegMems : public MemPattern {
       if (!portClock || (clock && clock != portClock))
         return failure();
       clock = portClock;
-      const Write &write = writes.back();
+      Write write = getWrite(mem, i);
       if (!write.data || !write.enable || !write.mask ||
-          (kind == MemOp::ReadWrite && !write.wmode))
+          (kind == MemOp::ReadWrite && !write.wmode) ||
+          !isUIntOfWidth(write.mask, maskBits))
         return failure();
+      writePorts.push_back(i);
     }
     if (!clock)
       return failure();
-    // Each mask bit covers an equal share of the data.
-    int64_t maskBits = static_cast<int64_t>(mem.getMaskBits());
     if (maskBits < 1 || maskBits > width || width % maskBits != 0)
       return failure();
-    for (const Write &write : writes)
-      if (!isUIntOfWidth(write.mask, maskBits))
-        return failure();
 
     Location loc = mem.getLoc();
     rewriter.setInsertionPointAfter(mem);
@@ -789,31 +798,35 @@ struct FoldRegMems : public MemPattern {
       return value;
     };
 
-    // Stage the writes, and let reads see the register.
+    // Reads see the register. This comes first: a write may be driven by a
+    // read access, which goes here, and its value is read only afterwards.
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
+      MemOp::PortKind kind = mem.getPortKind(i);
+      if (kind == MemOp::Read || kind == MemOp::ReadWrite)
+        for (SubfieldOp access : getAccesses(
+                 mem.getResult(i), kind == MemOp::Read ? "data" : "rdata"))
+          rewriter.replaceOp(access, readWire);
+    }
+
+    // Stage the writes.
+    SmallVector<Write> writes;
+    for (unsigned i : writePorts) {
       Value port = mem.getResult(i);
       StringAttr portName = mem.getPortNameAttr(i);
       StringRef name = portName ? portName.getValue() : StringRef();
-      auto write =
-          llvm::find_if(writes, [&](const Write &w) { return w.port == i; });
-      if (write == writes.end()) {
-        for (SubfieldOp access : getAccesses(port, "data"))
-          rewriter.replaceOp(access, readWire);
-        continue;
+      Write write = getWrite(mem, i);
+      write.data =
+          pipeline(write.data, name + "_" + (write.wmode ? "wdata" : "data"));
+      if (!write.wmode) {
+        write.enable = pipeline(write.enable, name + "_en");
+        write.mask = pipeline(write.mask, name + "_mask");
+      } else {
+        write.mask = pipeline(write.mask, name + "_wmask");
+        Value enable = AndPrimOp::create(rewriter, port.getLoc(), write.enable,
+                                         write.wmode);
+        write.enable = pipeline(enable, name + "_wen");
       }
-      write->data =
-          pipeline(write->data, name + "_" + (write->wmode ? "wdata" : "data"));
-      if (!write->wmode) {
-        write->enable = pipeline(write->enable, name + "_en");
-        write->mask = pipeline(write->mask, name + "_mask");
-        continue;
-      }
-      for (SubfieldOp access : getAccesses(port, "rdata"))
-        rewriter.replaceOp(access, readWire);
-      write->mask = pipeline(write->mask, name + "_wmask");
-      Value enable = AndPrimOp::create(rewriter, port.getLoc(), write->enable,
-                                       write->wmode);
-      write->enable = pipeline(enable, name + "_wen");
+      writes.push_back(write);
     }
 
     // Later ports take priority; each mask bit guards its share of the data.

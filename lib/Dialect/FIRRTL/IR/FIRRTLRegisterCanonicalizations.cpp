@@ -61,7 +61,8 @@ struct FoldResetMux : public OpRewritePattern<RegResetOp> {
       return failure();
     ArrayAttr annotations = reg.getAnnotationsAttr();
     if (hasDontTouch(reg.getOperation()) ||
-        (annotations && !annotations.empty()) || reg.getForceable())
+        (annotations && !annotations.empty()) || reg.getForceable() ||
+        isForcePinned(reg))
       return failure();
 
     Value result = reg.getResult();
@@ -102,7 +103,9 @@ struct FoldResetMux : public OpRewritePattern<RegResetOp> {
 /// value one clock late, so only a constant reset value may stand in.
 static LogicalResult
 canonicalizeRegResetWithOneReset(RegResetOp reg, PatternRewriter &rewriter) {
-  if (!isOneConstant(reg.getReset()))
+  // A forced register keeps the forced value after a release until the
+  // next clock; the node that would take its place drops it at once.
+  if (!isOneConstant(reg.getReset()) || isForcePinned(reg))
     return failure();
   Value result = reg.getResult();
   Value resetValue = reg.getResetValue();
@@ -157,7 +160,10 @@ void RegResetOp::getCanonicalizationPatterns(RewritePatternSet &results,
 /// A register driven by a mux that picks a constant either holds that
 /// constant or, when a port selects the constant, has it as its reset.
 static LogicalResult foldHiddenReset(RegOp reg, PatternRewriter &rewriter) {
-  if (hasDontTouch(reg.getOperation()) || reg.getForceable())
+  // A forced register may hold the forced value after a release, which
+  // then feeds the mux: its next value is not the constant alone.
+  if (hasDontTouch(reg.getOperation()) || reg.getForceable() ||
+      isForcePinned(reg))
     return failure();
   Value result = reg.getResult();
   auto [driver, mux] = getMuxDriver(result);

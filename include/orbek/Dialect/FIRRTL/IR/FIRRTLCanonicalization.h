@@ -215,8 +215,19 @@ void hoistConstantInBlock(mlir::PatternRewriter &rewriter,
 /// nothing for a value of any other origin.
 std::optional<bool> isZeroIntConstant(mlir::Value value);
 /// The value may be read where a connect reads its source: it has source or
-/// duplex flow, or it is a port or instance result, which may be read back.
+/// duplex flow, or it is a hardware port or instance result, which may be
+/// read back. A fold or rule that answers with an existing value (an operand,
+/// or an operand's operand) needs this of it: expressions and nodes may read
+/// a sink (the address of a memory port), but a connect that then read the
+/// forwarded value in their place would fail verification.
 bool isReadableSource(mlir::Value value);
+/// Whether a force can reach the declaration `decl` (a wire, node, register
+/// or memory): a `firrtl.force` drives one of its results or a part of one,
+/// a read-write probe result of it is used, or a `firrtl.ref.rwprobe` names
+/// one of its inner symbols. Such a declaration is pinned: no rule replaces
+/// or erases it, since the force would then act on whatever took its place,
+/// or on nothing.
+bool isForcePinned(mlir::Operation *decl);
 
 struct AssertXWhenX;
 struct AssumeXWhenX;

@@ -53,6 +53,10 @@ def SubPadExact : FIRRTLConstraint<"isSubOfPadExact($0, $1, $2)">;
 def IndexInRange : FIRRTLConstraint<"isIndexInRange($0, $1)">;
 // `hi` of the low bits is right below `lo` of the high bits.
 def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
+// A value that stands in for a root may be read where the root was: a value
+// that may only be written (the address of a memory port) would turn a
+// connect from the root into one that fails verification.
+def ReadableSource : FIRRTLConstraint<"isReadableSource($0)">;
 
 // Ops built by a rule infer their types, which never name a type alias: a
 // root declared with an alias result is left alone, so that its users keep
@@ -195,12 +199,13 @@ defm NotGt : NotOf<GTPrimOp, LEQPrimOp>;
 
 // Only a value of the root's own type may stand in for the round trip.
 def StoUtoS : FIRRTLPat<(AsUIntPrimOp:$old (AsSIntPrimOp $x)), (replaceWithValue $x),
-                  [(SameType $x, $old)]>;
+                  [(SameType $x, $old), (ReadableSource $x)]>;
 def UtoStoU : FIRRTLPat<(AsSIntPrimOp:$old (AsUIntPrimOp $x)), (replaceWithValue $x),
-                  [(SameType $x, $old)]>;
+                  [(SameType $x, $old), (ReadableSource $x)]>;
 
 def CVTSigned : FIRRTLPat<(CvtPrimOp:$old $x), (replaceWithValue $x),
-                    [(AnySIntType $x), (SameType $x, $old)]>;
+                    [(AnySIntType $x), (SameType $x, $old),
+                     (ReadableSource $x)]>;
 
 def CVTUnSigned
     : FIRRTLPat<(CvtPrimOp:$old $x),
@@ -279,12 +284,12 @@ def CatCast : FIRRTLPat<(CatPrimOp:$old (variadic (AsUIntPrimOp $x),
 def MuxEQOperands : FIRRTLPat<(MuxPrimOp:$old (EQPrimOp $a, $b), $a, $b),
                         (replaceWithValue $b),
                         [(EqualTypes $a, $b), (KnownWidth $a),
-                         (SameType $b, $old)]>;
+                         (SameType $b, $old), (ReadableSource $b)]>;
 
 def MuxEQOperandsSwapped : FIRRTLPat<(MuxPrimOp:$old (EQPrimOp $b, $a), $a, $b),
                                (replaceWithValue $b),
                                [(EqualTypes $a, $b), (KnownWidth $a),
-                                (SameType $b, $old)]>;
+                                (SameType $b, $old), (ReadableSource $b)]>;
 
 def MuxNEQ : FIRRTLPat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
                  (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x)),

@@ -37,11 +37,7 @@ def UnclockedAssumeIntrinsicXWhenX
 //===----------------------------------------------------------------------===//
 
 // The sent value may stand in for the resolve only where it can be read
-// like the resolve's result: a value that may only be written (the address
-// of a memory port) would turn a connect from the resolve into one that
-// fails verification.
-def ReadableSource : FIRRTLConstraint<"isReadableSource($0)">;
-
+// like the resolve's result (`ReadableSource`).
 def RefResolveOfRefSend : Pat<(RefResolveOp:$old (RefSendOp $base)),
                               (replaceWithValue $base),
                               [(EqualTypes $base, $old),
