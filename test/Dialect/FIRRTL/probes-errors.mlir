@@ -386,7 +386,7 @@ firrtl.circuit "ForceClock" {
   firrtl.module @ForceClock(in %en: !firrtl.uint<1>) {
     %p = firrtl.wire : !firrtl.rwprobe<uint<8>>
     // expected-error @below {{'firrtl.ref.release' op operand #0 must be clock, but got '!firrtl.uint<1>'}}
-    firrtl.ref.release %en, %en, %p : !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>
+    "firrtl.ref.release"(%en, %en, %p) : (!firrtl.uint<1>, !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>) -> ()
   }
 }
 

@@ -177,7 +177,7 @@ firrtl.circuit "Top" {
 firrtl.circuit "Top" {
   firrtl.module @Top() {
     // expected-error @below {{'firrtl.unknown' op result #0 must be property type, but got '!firrtl.uint<1>'}}
-    %0 = firrtl.unknown : !firrtl.uint<1>
+    %0 = "firrtl.unknown"() : () -> !firrtl.uint<1>
   }
 }
 

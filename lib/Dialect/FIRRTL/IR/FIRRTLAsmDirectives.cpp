@@ -122,6 +122,11 @@ orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
       });
 }
 
+void orbek::firrtl::printTypeOf(OpAsmPrinter &printer, Operation *,
+                                Type type) {
+  printTypeDirect(printer, type);
+}
+
 ParseResult orbek::firrtl::parseBareI32Attr(OpAsmParser &parser,
                                             IntegerAttr &attr) {
   // The current token starts at the current location, in a buffer that the

@@ -122,17 +122,58 @@ FIRRTLType RefSubOp::inferReturnType(ValueRange operands, DictionaryAttr,
 }
 
 LogicalResult RefSubOp::verify() {
-  // The type inference check compares up to aliases and ignores the
-  // reference flags; without this a read-only probe could be indexed into
-  // a read-write one, or lose its layer. An inference failure is left to
-  // that check, which reports it.
-  FIRRTLType inferred = inferReturnType(getInput().getType(), getIndex(),
-                                        std::nullopt);
-  if (inferred && inferred != getResult().getType())
+  // The inferred-type check compares the probed types up to aliases, and
+  // ignores the reference's own flags; without this a read-only probe could
+  // be indexed into a read-write one, or lose its layer. An inference
+  // failure is left to that check, which reports it.
+  auto inferred = dyn_cast_or_null<RefType>(
+      inferReturnType(getInput().getType(), getIndex(), std::nullopt));
+  RefType declared = getResult().getType();
+  if (inferred && (inferred.getForceable() != declared.getForceable() ||
+                   inferred.getLayer() != declared.getLayer()))
     return emitOpError("result type ")
-           << getResult().getType() << " does not match the inferred type "
-           << inferred;
+           << declared << " does not match the inferred type " << inferred;
   return success();
+}
+
+//   %e = firrtl.ref.sub %p[1] {attrs} : !firrtl.probe<vector<uint<8>, 2>>
+ParseResult RefSubOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseCustomOrGenericOp(parser, result, [&]() -> ParseResult {
+    OpAsmParser::UnresolvedOperand input;
+    IntegerAttr index;
+    Type inputType;
+    if (parser.parseOperand(input) || parser.parseLSquare() ||
+        parseBareI32Attr(parser, index) || parser.parseRSquare())
+      return failure();
+    result.getOrAddProperties<Properties>().index = index;
+    if (parseOptionalCheckedAttrDict(parser, result) || parser.parseColon() ||
+        parseAnyType(parser, inputType) ||
+        parser.resolveOperand(input, inputType, result.operands))
+      return failure();
+    SmallVector<Type, 1> types;
+    MLIRContext *context = parser.getContext();
+    if (failed(inferReturnTypes(context, result.location, result.operands,
+                                result.attributes.getDictionary(context),
+                                result.getRawProperties(), result.regions,
+                                types)))
+      return failure();
+    result.addTypes(types);
+    return success();
+  });
+}
+
+// The custom form infers the result type, so one that differs from it, in
+// aliases of the probed type, is printed in the generic form.
+void RefSubOp::print(OpAsmPrinter &printer) {
+  printCustomOrGenericOp(printer, *this, [&] {
+    printer << ' ' << getInput() << '[';
+    printer.printAttributeWithoutType(getIndexAttr());
+    printer << ']';
+    printer.printOptionalAttrDict(
+        getOperation()->getRawDictionaryAttrs().getValue());
+    printer << " : ";
+    printTypeDirect(printer, getInput().getType());
+  });
 }
 
 //===----------------------------------------------------------------------===//

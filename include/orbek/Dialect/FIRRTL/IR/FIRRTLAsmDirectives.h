@@ -9,6 +9,7 @@
 #define ORBEK_DIALECT_FIRRTL_FIRRTLASMDIRECTIVES_H
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "mlir/IR/OpImplementation.h"
 
 namespace orbek::firrtl {
@@ -98,6 +99,46 @@ void printCustomOrGenericOp(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 mlir::ParseResult
 parseCustomOrGenericOp(mlir::OpAsmParser &parser, mlir::OperationState &result,
                        llvm::function_ref<mlir::ParseResult()> parseCustom);
+
+/// Names the C++ class `TypeT` that a `custom<TypeOf>` directive reads its
+/// type as; the directive's second argument, e.g. `"TypeClass<StringType>{}"`.
+template <typename TypeT> struct TypeClass {};
+
+/// A clock type or an alias of one. It has no name of its own, so a type of
+/// another kind is reported without one.
+using ClockTypeOrAlias = BaseTypeAliasOr<ClockType>;
+
+/// A uint type or an alias of one, reported under the uint's name. The
+/// 1-bit conditions read it: one whose type is an alias of `uint<1>`
+/// verifies, and the printer writes the alias, so it must read back.
+class UIntTypeOrAlias : public BaseTypeAliasOr<UIntType> {
+public:
+  using BaseTypeAliasOr<UIntType>::BaseTypeAliasOr;
+  static constexpr llvm::StringLiteral name = UIntType::name;
+};
+
+/// Reads a type of the class `TypeT` through MLIR's typed `parseType`, so a
+/// type of another class fails there with "invalid kind of type specified",
+/// followed by ": expected <name>, but found <type>" when `TypeT` has a name.
+/// The type is written in full, as `printTypeOf` prints it.
+template <typename TypeT>
+mlir::ParseResult parseTypeOf(mlir::OpAsmParser &parser, mlir::Type &type,
+                              TypeClass<TypeT>) {
+  TypeT typed;
+  if (parser.parseType(typed))
+    return mlir::failure();
+  type = typed;
+  return mlir::success();
+}
+
+/// Prints the type as `parseTypeOf` reads it, whatever its class.
+void printTypeOf(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                 mlir::Type type);
+template <typename TypeT>
+void printTypeOf(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                 mlir::Type type, TypeClass<TypeT>) {
+  printTypeOf(printer, op, type);
+}
 
 /// An i32 attribute written as a bare integer, read as the generic attribute
 /// parser reads it with the type i32 given. A plain decimal literal of up to

@@ -101,7 +101,10 @@ def DomainDefineOp : FIRRTLOp<"domain.define", [SameTypeOperands,
   let arguments = (ins AnyDomainType:$dest, AnyDomainType:$src);
   let results = (outs);
 
-  let assemblyFormat = "$dest `,` $src attr-dict `:` qualified(type($dest))";
+  let assemblyFormat = [{
+    $dest `,` $src attr-dict `:`
+    custom<TypeOf>(type($dest), "TypeClass<DomainType>{}")
+  }];
   let hasVerifier = 1;
 
   let extraClassDefinition = [{

@@ -145,8 +145,9 @@ def RefResolveOp : InferringProbeOp<"ref.resolve", [
 def RefSubOp : InferringProbeOp<"ref.sub"> {
   let summary = "a probe of one field or element of a probed aggregate";
   let description = [{
-    The result keeps the input's forceability and layer, and must be
-    exactly the inferred type.
+    The result keeps the input's forceability and layer; its probed type
+    may differ from the inferred one in aliases only. The custom form infers
+    the result type; an op with another one prints in the generic form.
 
       %e = firrtl.ref.sub %p[1] : !firrtl.probe<bundle<a: uint<1>, b: uint<2>>>
   }];
@@ -154,10 +155,7 @@ def RefSubOp : InferringProbeOp<"ref.sub"> {
   let arguments = (ins ReferenceType:$input, I32Attr:$index);
   let results = (outs ReferenceType:$result);
 
-  let assemblyFormat = [{
-    $input `[` $index `]` attr-dict `:` custom<AnyType>(type($input))
-  }];
-
+  let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 
   let extraClassDeclaration = inferringClassDeclaration # [{
@@ -246,8 +244,10 @@ def RWProbeOp : ProbeValueOp<"ref.rwprobe", [
 // Force and release
 //===----------------------------------------------------------------------===//
 
-// A statement on the value behind a read-write probe. Every type is read as
-// any type, so that an unsuitable one, or an alias, reaches the verifier.
+// A statement on the value behind a read-write probe. The clock is read as a
+// clock or an alias of one and the predicate as a uint or an alias of one
+// (the verifier checks the width); the probe and the source are read as any
+// type, so that an unsuitable one reaches the verifier.
 class ProbeForceLikeOp<string mnemonic, dag operands, string operandFormat,
                        list<Trait> traits = []>
     : FIRRTLOp<mnemonic, traits> {
@@ -260,17 +260,23 @@ class ProbeForceLikeOp<string mnemonic, dag operands, string operandFormat,
   let extraClassDeclaration = probeTypeRelations;
 }
 
+defvar clockTypeFormat =
+    [{custom<TypeOf>(type($clock), "TypeClass<ClockTypeOrAlias>{}")}];
+defvar predicateTypeFormat =
+    [{custom<TypeOf>(type($predicate), "TypeClass<UIntTypeOrAlias>{}")}];
+
 defvar forceRelation = PredOpTrait<
     "reference type of dest should be RWProbe of src",
     CPred<"isRWProbeOf($dest.getType(), $src.getType())">>;
 
 def RefForceOp : ProbeForceLikeOp<"ref.force",
     (ins AnyClockType:$clock, UInt1Type:$predicate, RWProbeType:$dest,
-         BaseType:$src), [{
-      $clock `,` $predicate `,` $dest `,` $src attr-dict `:`
-      custom<AnyType>(type($clock)) `,` custom<AnyType>(type($predicate)) `,`
-      custom<AnyType>(type($dest)) `,` custom<AnyType>(type($src))
-    }], [forceRelation]> {
+         BaseType:$src),
+    !strconcat("$clock `,` $predicate `,` $dest `,` $src attr-dict `:` ",
+               clockTypeFormat, " `,` ", predicateTypeFormat,
+               " `,` custom<AnyType>(type($dest)) `,` ",
+               "custom<AnyType>(type($src))"),
+    [forceRelation]> {
   let summary = "forces the probed value to a source value on a clock edge";
   let description = [{
       firrtl.ref.force %clock, %en, %p, %v : !firrtl.clock, !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>, !firrtl.uint<8>
@@ -278,11 +284,11 @@ def RefForceOp : ProbeForceLikeOp<"ref.force",
 }
 
 def RefForceInitialOp : ProbeForceLikeOp<"ref.force_initial",
-    (ins UInt1Type:$predicate, RWProbeType:$dest, BaseType:$src), [{
-      $predicate `,` $dest `,` $src attr-dict `:`
-      custom<AnyType>(type($predicate)) `,` custom<AnyType>(type($dest)) `,`
-      custom<AnyType>(type($src))
-    }], [forceRelation]> {
+    (ins UInt1Type:$predicate, RWProbeType:$dest, BaseType:$src),
+    !strconcat("$predicate `,` $dest `,` $src attr-dict `:` ",
+               predicateTypeFormat, " `,` custom<AnyType>(type($dest)) `,` ",
+               "custom<AnyType>(type($src))"),
+    [forceRelation]> {
   let summary = "forces the probed value to a source value from the start";
   let description = [{
       firrtl.ref.force_initial %en, %p, %v : !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>, !firrtl.uint<8>
@@ -290,11 +296,10 @@ def RefForceInitialOp : ProbeForceLikeOp<"ref.force_initial",
 }
 
 def RefReleaseOp : ProbeForceLikeOp<"ref.release",
-    (ins AnyClockType:$clock, UInt1Type:$predicate, RWProbeType:$dest), [{
-      $clock `,` $predicate `,` $dest attr-dict `:`
-      custom<AnyType>(type($clock)) `,` custom<AnyType>(type($predicate)) `,`
-      custom<AnyType>(type($dest))
-    }]> {
+    (ins AnyClockType:$clock, UInt1Type:$predicate, RWProbeType:$dest),
+    !strconcat("$clock `,` $predicate `,` $dest attr-dict `:` ",
+               clockTypeFormat, " `,` ", predicateTypeFormat,
+               " `,` custom<AnyType>(type($dest))")> {
   let summary = "releases a force of the probed value on a clock edge";
   let description = [{
       firrtl.ref.release %clock, %en, %p : !firrtl.clock, !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>
@@ -302,10 +307,9 @@ def RefReleaseOp : ProbeForceLikeOp<"ref.release",
 }
 
 def RefReleaseInitialOp : ProbeForceLikeOp<"ref.release_initial",
-    (ins UInt1Type:$predicate, RWProbeType:$dest), [{
-      $predicate `,` $dest attr-dict `:`
-      custom<AnyType>(type($predicate)) `,` custom<AnyType>(type($dest))
-    }]> {
+    (ins UInt1Type:$predicate, RWProbeType:$dest),
+    !strconcat("$predicate `,` $dest attr-dict `:` ", predicateTypeFormat,
+               " `,` custom<AnyType>(type($dest))")> {
   let summary = "releases a force of the probed value from the start";
   let description = [{
       firrtl.ref.release_initial %en, %p : !firrtl.uint<1>, !firrtl.rwprobe<uint<8>>

@@ -239,7 +239,10 @@ def StringConcatOp
   let description = [{
       %s = firrtl.string.concat %a, %b, %c : !firrtl.string
   }];
-  let assemblyFormat = "$inputs attr-dict `:` qualified(type($result))";
+  let assemblyFormat = [{
+    $inputs attr-dict `:`
+    custom<TypeOf>(type($result), "TypeClass<StringType>{}")
+  }];
   let hasFolder = 1;
   let hasCanonicalizer = 1;
 }
@@ -270,7 +273,10 @@ def ListConcatOp
   let description = [{
       %c = firrtl.list.concat %l1, %l2 : !firrtl.list<string>
   }];
-  let assemblyFormat = "$subLists attr-dict `:` qualified(type($result))";
+  let assemblyFormat = [{
+    $subLists attr-dict `:`
+    custom<TypeOf>(type($result), "TypeClass<ListType>{}")
+  }];
 }
 
 //===----------------------------------------------------------------------===//
@@ -290,7 +296,8 @@ def PropertyAssertOp : FIRRTLOp<"property_assert", [
   let results = (outs);
 
   let assemblyFormat = [{
-    $condition `,` $message attr-dict `:` qualified(type($condition))
+    $condition `,` $message attr-dict `:`
+    custom<TypeOf>(type($condition), "TypeClass<BoolType>{}")
   }];
   let hasVerifier = 1;
 }
@@ -307,7 +314,9 @@ def UnknownValueOp : FIRRTLOp<"unknown", [Pure,
   let arguments = (ins);
   let results = (outs AnyPropertyType:$result);
 
-  let assemblyFormat = "attr-dict `:` qualified(type($result))";
+  let assemblyFormat = [{
+    attr-dict `:` custom<TypeOf>(type($result), "TypeClass<PropertyType>{}")
+  }];
 }
 
 //===----------------------------------------------------------------------===//
@@ -353,7 +362,9 @@ def ObjectAnyRefCastOp : FIRRTLOp<"object.anyref_cast", [Pure,
   let arguments = (ins PropClassType:$input);
   let results = (outs PropAnyRefType:$result);
 
-  let assemblyFormat = "$input attr-dict `:` qualified(type($input))";
+  let assemblyFormat = [{
+    $input attr-dict `:` custom<TypeOf>(type($input), "TypeClass<ClassType>{}")
+  }];
 
   let extraClassDeclaration = [{
     static ::llvm::LogicalResult inferReturnTypes(
