@@ -355,3 +355,52 @@ firrtl.module @AliasFields(in %x: !firrtl.uint<1>, in %y: !firrtl.uint<2>, in %y
   firrtl.matchingconnect %ot, %t : !firrtl.vector<uint<2>, 2>
 }
 }
+
+// -----
+
+// A lone string concatenation or a domain cast without domains stands for its
+// input only where its input may be read: an output port or a memory port's
+// address may not.
+// CHECK-LABEL: firrtl.module @PropertySinks(
+// CHECK:         %[[A:.+]] = firrtl.subfield %m_r[addr]
+// CHECK:         %[[S:.+]] = firrtl.string.concat %o : !firrtl.string
+// CHECK:         firrtl.propassign %o2, %[[S]]
+// CHECK:         firrtl.propassign %o3, %i
+// CHECK:         %[[C:.+]] = firrtl.unsafe_domain_cast %[[A]] : !firrtl.uint<1>
+// CHECK:         firrtl.matchingconnect %q, %[[C]]
+// CHECK:         firrtl.matchingconnect %q2, %x
+firrtl.circuit "PropertySinks" {
+firrtl.module @PropertySinks(in %clk: !firrtl.clock, in %x: !firrtl.uint<1>, in %d: !firrtl.uint<8>, in %i: !firrtl.string,
+                             out %o: !firrtl.string, out %o2: !firrtl.string, out %o3: !firrtl.string,
+                             out %q: !firrtl.uint<1>, out %q2: !firrtl.uint<1>, out %rd: !firrtl.uint<8>) {
+  %m_r, %m_w = firrtl.mem Undefined {depth = 2 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %r_addr = firrtl.subfield %m_r[addr] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  %r_en = firrtl.subfield %m_r[en] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  %r_clk = firrtl.subfield %m_r[clk] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  %r_data = firrtl.subfield %m_r[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  firrtl.matchingconnect %r_addr, %x : !firrtl.uint<1>
+  firrtl.matchingconnect %r_en, %x : !firrtl.uint<1>
+  firrtl.matchingconnect %r_clk, %clk : !firrtl.clock
+  firrtl.matchingconnect %rd, %r_data : !firrtl.uint<8>
+  %w_addr = firrtl.subfield %m_w[addr] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_en = firrtl.subfield %m_w[en] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_clk = firrtl.subfield %m_w[clk] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_data = firrtl.subfield %m_w[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_mask = firrtl.subfield %m_w[mask] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  firrtl.matchingconnect %w_addr, %x : !firrtl.uint<1>
+  firrtl.matchingconnect %w_en, %x : !firrtl.uint<1>
+  firrtl.matchingconnect %w_clk, %clk : !firrtl.clock
+  firrtl.matchingconnect %w_data, %d : !firrtl.uint<8>
+  firrtl.matchingconnect %w_mask, %x : !firrtl.uint<1>
+  %s = firrtl.string "a"
+  firrtl.propassign %o, %s : !firrtl.string
+  %c0 = firrtl.string.concat %o : !firrtl.string
+  firrtl.propassign %o2, %c0 : !firrtl.string
+  %c1 = firrtl.string.concat %i : !firrtl.string
+  firrtl.propassign %o3, %c1 : !firrtl.string
+  %d0 = firrtl.unsafe_domain_cast %r_addr : !firrtl.uint<1>
+  firrtl.matchingconnect %q, %d0 : !firrtl.uint<1>
+  %d1 = firrtl.unsafe_domain_cast %x : !firrtl.uint<1>
+  firrtl.matchingconnect %q2, %d1 : !firrtl.uint<1>
+}
+}

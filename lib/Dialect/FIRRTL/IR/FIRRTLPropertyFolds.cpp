@@ -8,6 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
@@ -180,8 +181,12 @@ OpFoldResult PropEqOp::fold(FoldAdaptor adaptor) {
 //===----------------------------------------------------------------------===//
 
 OpFoldResult StringConcatOp::fold(FoldAdaptor adaptor) {
+  // A lone input stands for the concatenation, unless it is an output port
+  // that a property assignment could not read.
   if (getInputs().size() == 1)
-    return getInputs().front();
+    return patterns::isReadableSource(getInputs().front())
+               ? OpFoldResult(getInputs().front())
+               : OpFoldResult();
   SmallString<64> text;
   for (Attribute attr : adaptor.getInputs()) {
     auto string = dyn_cast_or_null<StringAttr>(attr);
@@ -278,7 +283,8 @@ void StringConcatOp::getCanonicalizationPatterns(RewritePatternSet &results,
 //===----------------------------------------------------------------------===//
 
 OpFoldResult UnsafeDomainCastOp::fold(FoldAdaptor) {
-  if (getDomains().empty())
+  if (getDomains().empty() && getInput().getType() == getType() &&
+      patterns::isReadableSource(getInput()))
     return getInput();
   return {};
 }
