@@ -173,3 +173,37 @@ firrtl.circuit "Top" {
     %0 = "firrtl.ref.sub"(%w) <{index = 0 : i32}> : (!firrtl.probe<vector<alias<A, uint<8>>, 2>, @A>) -> !firrtl.probe<uint<8>>
   }
 }
+
+// -----
+
+// The clocked statements and `when` read their clocks and conditions as the
+// clocked force does: a clock has no name to report, a condition reports
+// the uint's, also when an alias of another kind is written.
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %en: !firrtl.uint<1>) {
+    // CHECK: error: custom op 'firrtl.printf' invalid kind of type specified{{$}}
+    // expected-error @below {{invalid kind of type specified}}
+    firrtl.printf %en, %en, "a" : !firrtl.uint<1>, !firrtl.uint<1>
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %clk: !firrtl.clock, in %s: !firrtl.sint<1>) {
+    // CHECK: error: custom op 'firrtl.assert' invalid kind of type specified: expected firrtl.uint, but found '!firrtl.sint<1>'{{$}}
+    // expected-error @below {{invalid kind of type specified: expected firrtl.uint, but found '!firrtl.sint<1>'}}
+    firrtl.assert %clk, %s, %s, "m" : !firrtl.clock, !firrtl.sint<1>, !firrtl.sint<1>
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top(in %c: !firrtl.alias<S, sint<1>>) {
+    // CHECK: error: custom op 'firrtl.when' invalid kind of type specified: expected firrtl.uint, but found '!firrtl.alias<S, sint<1>>'{{$}}
+    // expected-error @below {{invalid kind of type specified: expected firrtl.uint, but found '!firrtl.alias<S, sint<1>>'}}
+    firrtl.when %c : !firrtl.alias<S, sint<1>> {
+    }
+  }
+}

@@ -1,30 +1,18 @@
 //===- FIRRTLStatementSyntax.cpp - Pieces of statement syntax -------------===//
 
 #include "FIRRTLStatementSyntax.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLVerifSyntax.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
 
 ParseResult orbek::firrtl::parseClockType(OpAsmParser &parser, Type &type) {
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseType(type))
-    return failure();
-  if (!type_isa<ClockType>(type))
-    return parser.emitError(loc, "invalid kind of type specified");
-  return success();
+  return parseTypeOf(parser, type, TypeClass<ClockTypeOrAlias>{});
 }
 
 ParseResult orbek::firrtl::parseUIntType(OpAsmParser &parser, Type &type) {
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseType(type))
-    return failure();
-  if (!type_isa<UIntType>(type))
-    return parser.emitError(loc, "invalid kind of type specified: expected "
-                                 "firrtl.uint, but found ")
-           << type;
-  return success();
+  return parseTypeOf(parser, type, TypeClass<UIntTypeOrAlias>{});
 }
 
 ParseResult orbek::firrtl::parseCheckedVerifAttrs(OpAsmParser &parser,

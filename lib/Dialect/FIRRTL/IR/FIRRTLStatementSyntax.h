@@ -14,12 +14,13 @@
 
 namespace orbek::firrtl {
 
-/// A clock type or an alias of one; "invalid kind of type specified"
-/// otherwise.
+/// A clock type or an alias of one, read as `ClockTypeOrAlias`; "invalid
+/// kind of type specified" otherwise.
 mlir::ParseResult parseClockType(mlir::OpAsmParser &parser, mlir::Type &type);
 
-/// A uint type of any width or an alias of one; "invalid kind of type
-/// specified: expected firrtl.uint, but found <type>" otherwise.
+/// A uint type of any width or an alias of one, read as `UIntTypeOrAlias`;
+/// "invalid kind of type specified: expected firrtl.uint, but found <type>"
+/// otherwise.
 mlir::ParseResult parseUIntType(mlir::OpAsmParser &parser, mlir::Type &type);
 
 /// `parseVerifAttrs`, then the entries that name inherent attributes of the

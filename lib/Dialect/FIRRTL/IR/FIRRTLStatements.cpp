@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 
 using namespace mlir;
@@ -68,15 +69,9 @@ ParseResult WhenOp::parse(OpAsmParser &parser, OperationState &result) {
   // aliased condition that verifies must read back.
   OpAsmParser::UnresolvedOperand condition;
   Type conditionType;
-  if (parser.parseOperand(condition) || parser.parseColon())
+  if (parser.parseOperand(condition) || parser.parseColon() ||
+      parseTypeOf(parser, conditionType, TypeClass<UIntTypeOrAlias>{}))
     return failure();
-  SMLoc typeLoc = parser.getCurrentLocation();
-  if (parser.parseType(conditionType))
-    return failure();
-  if (!type_isa<UIntType>(conditionType))
-    return parser.emitError(typeLoc, "invalid kind of type specified: "
-                                     "expected firrtl.uint, but found ")
-           << conditionType;
 
   Region *thenRegion = result.addRegion();
   Region *elseRegion = result.addRegion();
