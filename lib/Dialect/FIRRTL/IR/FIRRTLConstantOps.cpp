@@ -385,16 +385,3 @@ void InvalidValueOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
   }
   setNameFn(getResult(), name);
 }
-
-//===----------------------------------------------------------------------===//
-// Directives
-//===----------------------------------------------------------------------===//
-
-ParseResult orbek::firrtl::parseAnyType(OpAsmParser &parser, Type &type) {
-  return parser.parseType(type);
-}
-
-void orbek::firrtl::printAnyType(OpAsmPrinter &printer, Operation *,
-                                 Type type) {
-  printer.printType(type);
-}

@@ -140,6 +140,19 @@ void printTypeOf(mlir::OpAsmPrinter &printer, mlir::Operation *op,
   printTypeOf(printer, op, type);
 }
 
+/// Reads a type of any class, so that an unsuitable one reaches the op's
+/// verifier and gets its message there instead of a parse error.
+inline mlir::ParseResult parseAnyType(mlir::OpAsmParser &parser,
+                                      mlir::Type &type) {
+  return parseTypeOf(parser, type, TypeClass<mlir::Type>{});
+}
+
+/// Prints the type as `parseAnyType` reads it.
+inline void printAnyType(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                         mlir::Type type) {
+  printTypeOf(printer, op, type);
+}
+
 /// An i32 attribute written as a bare integer, read as the generic attribute
 /// parser reads it with the type i32 given. A plain decimal literal of up to
 /// nine digits, the form the printer writes, always fits and is read as an

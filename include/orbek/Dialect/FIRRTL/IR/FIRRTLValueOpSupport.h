@@ -9,19 +9,10 @@
 #ifndef ORBEK_DIALECT_FIRRTL_FIRRTLVALUEOPSUPPORT_H
 #define ORBEK_DIALECT_FIRRTL_FIRRTLVALUEOPSUPPORT_H
 
-#include "mlir/IR/OpImplementation.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "llvm/ADT/APSInt.h"
 
-namespace orbek::firrtl {
-
-/// Reads a type of any kind, so that an unsuitable one reaches the op's
-/// verifier and gets its message there instead of a parse error.
-mlir::ParseResult parseAnyType(mlir::OpAsmParser &parser, mlir::Type &type);
-
-/// Prints the type as `parseAnyType` reads it.
-void printAnyType(mlir::OpAsmPrinter &printer, mlir::Operation *op,
-                  mlir::Type type);
-
-} // namespace orbek::firrtl
+// The any-type directive, `parseAnyType` and `printAnyType`, is the untyped
+// form of the typed type directive and lives next to it.
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLVALUEOPSUPPORT_H
