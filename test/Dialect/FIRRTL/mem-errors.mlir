@@ -246,3 +246,14 @@ firrtl.circuit "Top" {
     firrtl.mem Undefined {depth = 4 : i64, name = "m", portNames = ["r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: uint<8>>
   }
 }
+
+// -----
+
+// The result count the text binds is only compared with the types: a huge
+// one is an error, not an allocation of that many port annotations.
+firrtl.circuit "HugeResultGroup" {
+  firrtl.module @HugeResultGroup() {
+    // expected-error @below {{operation defines 1 results but was provided 9223372036854775807 to bind}}
+    %p:9223372036854775807 = firrtl.mem Undefined {depth = 2 : i64, name = "p", portNames = ["r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<3>>
+  }
+}

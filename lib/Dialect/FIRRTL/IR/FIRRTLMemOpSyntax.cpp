@@ -37,18 +37,19 @@ ParseResult MemOp::parse(OpAsmParser &parser, OperationState &result) {
   attrs.set(getRuwAttrName(result.name), ruw);
   if (!attrs.get(getAnnotationsAttrName(result.name)))
     attrs.set(getAnnotationsAttrName(result.name), ArrayAttr::get(context, {}));
-  // One empty entry per result that the text binds.
-  if (!attrs.get(getPortAnnotationsAttrName(result.name))) {
-    SmallVector<Attribute> portAnnos(parser.getNumResults(),
-                                     ArrayAttr::get(context, {}));
-    attrs.set(getPortAnnotationsAttrName(result.name),
-              ArrayAttr::get(context, portAnnos));
-  }
-
   SmallVector<Type> types;
   if (parser.parseColonTypeList(types))
     return failure();
   result.addTypes(types);
+  // One empty entry per result that the text binds. That count is whatever
+  // number the text spells (MLIR compares it with the types only later), so
+  // it is capped by the types read.
+  if (!attrs.get(getPortAnnotationsAttrName(result.name))) {
+    size_t bound = std::min<size_t>(parser.getNumResults(), types.size());
+    SmallVector<Attribute> portAnnos(bound, ArrayAttr::get(context, {}));
+    attrs.set(getPortAnnotationsAttrName(result.name),
+              ArrayAttr::get(context, portAnnos));
+  }
   return success();
 }
 
