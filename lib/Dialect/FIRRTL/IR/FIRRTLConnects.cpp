@@ -47,7 +47,7 @@ LogicalResult MatchingConnectOp::verify() {
   if (!isa<UIntType, SIntType, ClockType>(type))
     if (auto destType = dyn_cast<FIRRTLType>(type))
       if (destType.containsAnalog())
-      return emitError("analog types may not be connected");
+        return emitError("analog types may not be connected");
   return verifyConnectRules(*this);
 }
 
