@@ -2,7 +2,8 @@
 //
 // Parses each input once, then times `mlir::verify` over it with the
 // context's multithreading off and with a pool of N threads, and reports the
-// fastest of several runs of each and their ratio. The inputs are the
+// median of several runs of each and their ratio (the median, so that one
+// lucky run on a shared machine does not decide it). The inputs are the
 // many-module circuit of bench/circuit.py and its func/call anchor, so the
 // same program measures both.
 //
@@ -37,17 +38,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The fastest of `repeat` verifications of `op`, in milliseconds.
+/// The median of `repeat` verifications of `op`, in milliseconds.
 double timeVerify(Operation *op, unsigned repeat, bool &ok) {
-  double best = 0;
+  std::vector<double> times;
   for (unsigned r = 0; r != repeat; ++r) {
     auto start = Clock::now();
     ok = succeeded(verify(op)) && ok;
-    double ms =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    best = r == 0 ? ms : std::min(best, ms);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - start)
+            .count());
   }
-  return best;
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 int run(StringRef file, unsigned repeat, unsigned threads) {
@@ -101,7 +103,7 @@ int main(int argc, char **argv) {
     llvm::errs() << "usage: verify-bench [--repeat R] [--threads N] FILE...\n";
     return 1;
   }
-  llvm::outs() << "mlir::verify, fastest of " << repeat << " runs\n";
+  llvm::outs() << "mlir::verify, median of " << repeat << " runs\n";
   llvm::outs() << llvm::format("%-40s %9s %10s %10s %8s %8s\n", "input", "ops",
                                "1 thr ms", "N thr ms", "N", "speedup");
   for (const std::string &file : files)

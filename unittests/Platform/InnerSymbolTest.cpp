@@ -327,6 +327,63 @@ TEST_F(InnerSymbolTest, VerificationRejectsBadSymbols) {
   }
 }
 
+TEST_F(InnerSymbolTest, NamespaceChecksEveryModuleInBlockOrder) {
+  // Each case: the bodies of modules A, B and C of one circuit (A with a
+  // symbol on its port), and the diagnostics verification reports, in
+  // order. The modules are checked in parallel; the diagnostics still come
+  // as a walk of the circuit meets them.
+  struct Case {
+    std::string a, b, c;
+    std::vector<std::string> expected;
+  };
+  auto ref = [](StringRef target) {
+    return "\"ptest.ref\"() {target = #hw.innerNameRef<" + target.str() +
+           ">} : () -> ()\n";
+  };
+  auto unresolved = [](StringRef target) {
+    return "'ptest.ref' op cannot resolve #hw.innerNameRef<" + target.str() +
+           ">";
+  };
+  std::string nestedRefs = ref("@A::@a1") + "sv.ifdef @M {\n" +
+                           ref("@A::@a2") + "}\n" + ref("@A::@a3");
+  std::string resolving = ref("@A::@p") + ref("@A::@w") + ref("@B::@w") +
+                          ref("@C::@c");
+  const char *twice = R"(%0 = "ptest.wire"() {inner_sym = #hw<innerSym@x>} : () -> i1
+      %1 = "ptest.wire"() {inner_sym = #hw<innerSym@x>} : () -> i1)";
+  std::string redefined = "redefinition of inner symbol named 'x' | note: see "
+                          "existing inner symbol definition here";
+  Case cases[] = {
+      // References in two modules, one nested in a region.
+      {nestedRefs, "", ref("@C::@c1"),
+       {unresolved("@A::@a1"), unresolved("@A::@a2"), unresolved("@A::@a3"),
+        unresolved("@C::@c1")}},
+      // Names on a port and an op of A resolve; B and C define none.
+      {R"(%0 = "ptest.wire"() {inner_sym = #hw<innerSym@w>} : () -> i1)", "",
+       resolving, {unresolved("@B::@w"), unresolved("@C::@c")}},
+      // Names defined twice in two modules: both are reported, and no
+      // reference is checked.
+      {twice, ref("@A::@missing"), twice, {redefined, redefined}},
+  };
+  for (const Case &c : cases) {
+    std::string text = std::string(R"("ptest.circuit"() ({
+      "ptest.module"() ({
+        )") + c.a + R"(
+      }) {sym_name = "A", ports = [{name = "p", type = i1, sym = #hw<innerSym@p>}]} : () -> ()
+      "ptest.module"() ({
+        )" + c.b + R"(
+      }) {sym_name = "B", ports = []} : () -> ()
+      "ptest.module"() ({
+        )" + c.c + R"(
+      }) {sym_name = "C", ports = []} : () -> ()
+    }) : () -> ())";
+    diagnostics.clear();
+    auto parsed = parse(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(failed(verify(*parsed)), !c.expected.empty()) << text;
+    EXPECT_EQ(diagnostics, c.expected) << text;
+  }
+}
+
 TEST_F(InnerSymbolTest, VerificationRejectsRepeatedFieldIDs) {
   // The parser refuses a repeated field ID, so build one.
   auto prop = [&](StringRef name) {

@@ -75,6 +75,12 @@ FailureOr<InnerSymbolTable> InnerSymbolTable::get(Operation *op) {
   return table;
 }
 
+std::unique_ptr<InnerSymbolTable> InnerSymbolTable::getEmpty(Operation *op) {
+  std::unique_ptr<InnerSymbolTable> table(new InnerSymbolTable());
+  table->innerSymTblOp = op;
+  return table;
+}
+
 InnerSymbolTable::InnerSymbolTable(Operation *op) : innerSymTblOp(op) {
   (void)walkSymbols(op, [&](StringAttr name, const InnerSymTarget &target) {
     symbolTable.try_emplace(name, target);
@@ -160,6 +166,15 @@ InnerSymbolTableCollection::populateAndVerifyTables(Operation *innerRefNSOp) {
       allValid = false;
   }
   return success(allValid);
+}
+
+void InnerSymbolTableCollection::adoptTables(
+    ArrayRef<Operation *> ops,
+    MutableArrayRef<std::unique_ptr<InnerSymbolTable>> tables) {
+  llvm::sys::SmartScopedWriter<true> writer(mutex);
+  for (auto [op, table] : llvm::zip_equal(ops, tables))
+    if (table)
+      symbolTables[op] = std::move(table);
 }
 
 //===----------------------------------------------------------------------===//
@@ -267,6 +282,73 @@ LogicalResult orbek::hw::verifyPortInnerSymsIfPortList(Operation *op) {
   return success();
 }
 
+namespace {
+/// What one scan of a child of a namespace found: whether an inner symbol is
+/// defined in it, and its inner-reference users in post-order (the order in
+/// which a walk reports them).
+struct ChildScan {
+  bool hasSymbols = false;
+  SmallVector<Operation *> users;
+};
+
+/// Tells, per op name, whether ops of that name can define inner symbols or
+/// use inner references. The interface lookups cost more than the walk
+/// itself, and a module repeats a handful of op names many times, so the
+/// answers are kept in a small direct-mapped table.
+class OpKindCache {
+public:
+  enum : uint8_t { SymbolOp = 1, PortListOp = 2, UserOp = 4 };
+
+  uint8_t get(Operation *op) {
+    const void *name = op->getName().getAsOpaquePointer();
+    Slot &slot = slots[(reinterpret_cast<uintptr_t>(name) >> 4) % numSlots];
+    if (slot.name != name) {
+      slot.name = name;
+      slot.kind = (isa<InnerSymbolOpInterface>(op) ? SymbolOp : 0) |
+                  (isa<PortList>(op) ? PortListOp : 0) |
+                  (isa<InnerRefUserOpInterface>(op) ? UserOp : 0);
+    }
+    return slot.kind;
+  }
+
+private:
+  struct Slot {
+    const void *name = nullptr;
+    uint8_t kind = 0;
+  };
+  static constexpr size_t numSlots = 64;
+  Slot slots[numSlots];
+};
+} // namespace
+
+/// Whether `op` itself defines an inner symbol (on the op or on a port).
+static bool definesInnerSymbol(Operation *op, uint8_t kind) {
+  if (kind & OpKindCache::SymbolOp)
+    if (cast<InnerSymbolOpInterface>(op).getInnerSymAttr())
+      return true;
+  if (kind & OpKindCache::PortListOp)
+    for (const PortInfo &port : cast<PortList>(op).getPortList())
+      if (port.getSym())
+        return true;
+  return false;
+}
+
+/// Scans `op` and everything nested in it once: symbols in pre-order, users
+/// in post-order. `findSymbols` is false where symbols define nothing (a
+/// child that is not an inner symbol table).
+static void scanForInnerSymbols(Operation *op, bool findSymbols,
+                                OpKindCache &kinds, ChildScan &scan) {
+  uint8_t kind = kinds.get(op);
+  if (findSymbols && !scan.hasSymbols && definesInnerSymbol(op, kind))
+    scan.hasSymbols = true;
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (Operation &nested : block)
+        scanForInnerSymbols(&nested, findSymbols, kinds, scan);
+  if (kind & OpKindCache::UserOp)
+    scan.users.push_back(op);
+}
+
 LogicalResult orbek::hw::detail::verifyInnerRefNamespace(Operation *op) {
   if (!op->hasTrait<mlir::OpTrait::SymbolTable>())
     return op->emitError("expected operation to be a symbol table");
@@ -274,28 +356,62 @@ LogicalResult orbek::hw::detail::verifyInnerRefNamespace(Operation *op) {
     return op->emitError(
         "expected operation to have a single region with a single block");
 
-  InnerSymbolTableCollection innerSymTables;
-  if (failed(innerSymTables.populateAndVerifyTables(op)))
+  // One scan per child, in parallel: it finds the children that define
+  // inner symbols, whose tables are then built (reporting names defined
+  // twice), and collects the users of inner references. A circuit without
+  // either costs this one scan. MLIR orders the diagnostics of a parallel
+  // loop as its indices, so they come in block order, as a serial walk
+  // would give them.
+  SmallVector<Operation *> children = llvm::map_to_vector(
+      op->getRegion(0).front(), [](Operation &child) { return &child; });
+  SmallVector<ChildScan> scans(children.size());
+  SmallVector<std::unique_ptr<InnerSymbolTable>> tables(children.size());
+  std::atomic<bool> tablesValid = true;
+  mlir::parallelFor(op->getContext(), 0, children.size(), [&](size_t index) {
+    Operation *child = children[index];
+    bool isTable = child->hasTrait<orbek::hw::OpTrait::InnerSymbolTable>();
+    OpKindCache kinds;
+    scanForInnerSymbols(child, isTable, kinds, scans[index]);
+    if (!isTable)
+      return;
+    if (!scans[index].hasSymbols) {
+      tables[index] = InnerSymbolTable::getEmpty(child);
+      return;
+    }
+    FailureOr<InnerSymbolTable> table = InnerSymbolTable::get(child);
+    if (failed(table)) {
+      tablesValid = false;
+      return;
+    }
+    tables[index] = std::make_unique<InnerSymbolTable>(std::move(*table));
+  });
+  if (!tablesValid)
     return failure();
+
+  SmallVector<ChildScan *> withUsers;
+  for (ChildScan &scan : scans)
+    if (!scan.users.empty())
+      withUsers.push_back(&scan);
+  auto nsUser = dyn_cast<InnerRefUserOpInterface>(op);
+  if (withUsers.empty() && !nsUser)
+    return success();
+
+  InnerSymbolTableCollection innerSymTables;
+  innerSymTables.adoptTables(children, tables);
   SymbolTable symbolTable(op);
   InnerRefNamespace ns{symbolTable, innerSymTables};
 
-  // Check every user, so that each bad reference is reported. The children
-  // are checked in parallel; MLIR reports their diagnostics in block order,
-  // as a walk of the whole namespace would.
-  SmallVector<Operation *> children = llvm::map_to_vector(
-      op->getRegion(0).front(), [](Operation &child) { return &child; });
+  // Check every user, so that each bad reference is reported; the children
+  // with users are checked in parallel, their diagnostics in block order.
   std::atomic<bool> allValid = true;
-  mlir::parallelForEach(op->getContext(), children, [&](Operation *root) {
-    root->walk([&](InnerRefUserOpInterface user) {
-      if (failed(user.verifyInnerRefs(ns)))
+  mlir::parallelForEach(op->getContext(), withUsers, [&](ChildScan *scan) {
+    for (Operation *user : scan->users)
+      if (failed(cast<InnerRefUserOpInterface>(user).verifyInnerRefs(ns)))
         allValid = false;
-    });
   });
   // The namespace op itself comes last in a post-order walk.
-  if (auto user = dyn_cast<InnerRefUserOpInterface>(op))
-    if (failed(user.verifyInnerRefs(ns)))
-      allValid = false;
+  if (nsUser && failed(nsUser.verifyInnerRefs(ns)))
+    allValid = false;
   return success(allValid);
 }
 

@@ -41,9 +41,13 @@ LogicalResult ConnectOp::verify() {
 }
 
 LogicalResult MatchingConnectOp::verify() {
-  if (auto destType = dyn_cast<FIRRTLType>(getDest().getType()))
-    if (destType.containsAnalog())
-      return emitError("analog types may not be connected");
+  // Integers and clocks, the common operands, are never analog; skip the
+  // type's recursive properties for them.
+  Type type = getDest().getType();
+  if (!isa<UIntType, SIntType, ClockType>(type))
+    if (auto destType = dyn_cast<FIRRTLType>(type))
+      if (destType.containsAnalog())
+        return emitError("analog types may not be connected");
   return verifyConnectRules(*this);
 }
 

@@ -115,11 +115,17 @@ static bool isFlippedField(Type type, IntegerAttr indexAttr) {
 Flow firrtl::foldFlow(Value value, Flow flow) {
   while (value) {
     if (auto arg = dyn_cast<BlockArgument>(value)) {
-      auto module = dyn_cast_or_null<FModuleLike>(arg.getOwner()->getParentOp());
-      if (!module)
+      Operation *parent = arg.getOwner()->getParentOp();
+      // A port of a module, the common case, without the interface lookup.
+      DenseBoolArrayAttr directions;
+      if (auto module = dyn_cast_or_null<FModuleOp>(parent))
+        directions = module.getPortDirectionsAttr();
+      else if (auto module = dyn_cast_or_null<FModuleLike>(parent))
+        directions = module.getPortDirectionsAttr();
+      else
         return flow;
       std::optional<bool> output =
-          getDirectionAt(module.getPortDirectionsAttr(), arg.getArgNumber());
+          getDirectionAt(directions, arg.getArgNumber());
       return output.value_or(false) ? swapFlow(flow) : flow;
     }
 
@@ -319,11 +325,21 @@ static LogicalResult checkEnclosingConditions(Operation *connect,
   return success();
 }
 
+/// Whether `type` is a ground type that is not const, which holds no const
+/// part; told from the type's own storage, without its recursive properties.
+static bool isNonConstGround(FIRRTLBaseType type) {
+  return isa<UIntType, SIntType, ClockType>(type) && !type.isConst();
+}
+
 /// The const rules for one side of a connect; `isFlip` for the source,
 /// which drives the fields of it that are flipped.
 static LogicalResult checkConstSide(Operation *connect, Value value,
                                     FIRRTLBaseType type, bool isFlip) {
   auto [root, tracked] = getConstnessRoot(value, type);
+  // The common case: nothing on the way made the type const, and it has no
+  // const part of its own.
+  if (tracked == type && isNonConstGround(type))
+    return success();
   if (!tracked.containsConst() || !isConstFieldDriven(tracked, isFlip, false))
     return success();
   if (tracked != type)

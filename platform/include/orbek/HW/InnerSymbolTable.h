@@ -65,6 +65,8 @@ public:
   /// Build the table of `op` without diagnostics; when a name is defined more
   /// than once, the first definition in walk order is kept.
   explicit InnerSymbolTable(mlir::Operation *op);
+  /// The table of `op` when it is known to define no inner symbol.
+  static std::unique_ptr<InnerSymbolTable> getEmpty(mlir::Operation *op);
 
   /// The op the table was built over.
   mlir::Operation *getOp() const { return innerSymTblOp; }
@@ -120,6 +122,12 @@ public:
   /// Build the tables of every child of `innerRefNSOp` that is an inner
   /// symbol table, reporting names defined twice; fails if any table does.
   mlir::LogicalResult populateAndVerifyTables(mlir::Operation *innerRefNSOp);
+
+  /// Take over the tables built elsewhere: `tables[i]`, when set, is the
+  /// table of `ops[i]`.
+  void adoptTables(llvm::ArrayRef<mlir::Operation *> ops,
+                   llvm::MutableArrayRef<std::unique_ptr<InnerSymbolTable>>
+                       tables);
 
 private:
   llvm::DenseMap<mlir::Operation *, std::unique_ptr<InnerSymbolTable>>
