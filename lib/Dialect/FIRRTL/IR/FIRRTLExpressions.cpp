@@ -265,9 +265,10 @@ static ParseResult parseFunctionalTypes(OpAsmParser &parser,
     if (parser.parseRParen())
       return failure();
   }
-  // The current token starts at the current location; only an arrow token
-  // starts with `->`.
-  if (!StringRef(parser.getCurrentLocation().getPointer()).starts_with("->"))
+  // The current token starts at the current location, in a buffer that
+  // ends with a null character; only an arrow token starts with `->`.
+  const char *token = parser.getCurrentLocation().getPointer();
+  if (token[0] != '-' || token[1] != '>')
     return failMissingArrow(parser);
   return parser.parseArrowTypeList(results);
 }
