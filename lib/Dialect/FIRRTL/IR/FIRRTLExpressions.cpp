@@ -217,6 +217,21 @@ ATTRIBUTE_LIST_BUILDERS(ShrPrimOp)
 #undef ATTRIBUTE_LIST_BUILDERS
 
 //===----------------------------------------------------------------------===//
+// Types of the two-operand ops
+//===----------------------------------------------------------------------===//
+
+void orbek::firrtl::printBinaryOpTypes(OpAsmPrinter &printer, Operation *,
+                                       Type lhs, Type rhs, Type result) {
+  raw_ostream &os = printer.getStream();
+  os << '(';
+  printTypeDirect(printer, lhs);
+  os << ", ";
+  printTypeDirect(printer, rhs);
+  os << ") -> ";
+  printTypeDirect(printer, result);
+}
+
+//===----------------------------------------------------------------------===//
 // Operand and result types written as a function type
 //===----------------------------------------------------------------------===//
 //
@@ -384,11 +399,21 @@ ParseResult BitsPrimOp::parse(OpAsmParser &parser, OperationState &result) {
   return parseIntAttrOpTail(parser, result, input, inputLoc);
 }
 
+/// Writes an integer attribute as `printAttributeWithoutType` does; an i32
+/// without an alias goes straight to the stream, as its decimal value.
+static void printBareIntAttr(OpAsmPrinter &printer, IntegerAttr attr) {
+  if (!attr || !attr.getType().isSignlessInteger(32))
+    return printer.printAttributeWithoutType(attr);
+  if (succeeded(printer.printAlias(attr)))
+    return;
+  printer.getStream() << attr.getValue().getSExtValue();
+}
+
 void BitsPrimOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getInput() << ' ';
-  printer.printAttributeWithoutType(getHiAttr());
+  printBareIntAttr(printer, getHiAttr());
   printer << " to ";
-  printer.printAttributeWithoutType(getLoAttr());
+  printBareIntAttr(printer, getLoAttr());
   printIntAttrOpTail(printer, *this);
 }
 
@@ -407,7 +432,7 @@ static ParseResult parseAmountOp(OpAsmParser &parser, OperationState &result) {
 template <typename OpTy>
 static void printAmountOp(OpAsmPrinter &printer, OpTy op) {
   printer << ' ' << op.getInput() << ", ";
-  printer.printAttributeWithoutType(op.getAmountAttr());
+  printBareIntAttr(printer, op.getAmountAttr());
   printIntAttrOpTail(printer, op);
 }
 
