@@ -8,12 +8,14 @@ Modes (--mode):
          itself, an or with the resulting zero, and bits of bits (a
          truncation of a truncation) of a padded (extended) value.
   noop   a chain of groups of 8 ops on which no fold or rule applies.
+  dead   the chain of noop, with nothing that reads its last result: every
+         op is dead, and the canonicalizer erases them all.
   decls  (firrtl only) many modules, each with wires, registers, a register
          with reset, a memory and the connects between them.
 
-Each group reads the result of the group before it and one op of an
-unregistered dialect consumes the last result, so the chain stays live (run
-the tools with --allow-unregistered-dialect). --dialect firrtl writes a
+Each group reads the result of the group before it and, but in mode dead,
+one op of an unregistered dialect consumes the last result, so the chain
+stays live (run the tools with --allow-unregistered-dialect). --dialect firrtl writes a
 firrtl.circuit with one firrtl.module; --dialect arith a func.func of arith
 ops with the same op count and the same kinds of identities. The number of
 ops written, which counts every op inside the modules or the function, goes
@@ -114,23 +116,27 @@ def chain(n, make_group, indent, out):
     return prev, prev_type, count
 
 
-def firrtl_chain(n, group, out):
+def firrtl_chain(n, group, out, sink=True):
     out.write('firrtl.circuit "Bench" {\n')
     out.write(f"  firrtl.module @Bench(in %sel: {U1}, in %a: {U8}, "
               f"in %b: {U8}, in %c: {U8}, in %d: {U8}, in %e: {U16}) {{\n")
     last, last_type, count = chain(n, group, "    ", out)
-    out.write(f'    "bench.sink"({last}) : ({last_type or U8}) -> ()\n')
+    if sink:
+        out.write(f'    "bench.sink"({last}) : ({last_type or U8}) -> ()\n')
+        count += 1
     out.write("  }\n}\n")
-    return count + 1
+    return count
 
 
-def arith_chain(n, group, out):
+def arith_chain(n, group, out, sink=True):
     out.write("func.func @bench(%sel: i1, %a: i8, %b: i8, %c: i8, %d: i8, "
               "%e: i16) {\n")
     last, last_type, count = chain(n, group, "  ", out)
-    out.write(f'  "bench.sink"({last}) : ({last_type or "i8"}) -> ()\n')
+    if sink:
+        out.write(f'  "bench.sink"({last}) : ({last_type or "i8"}) -> ()\n')
+        count += 1
     out.write("  return\n}\n")
-    return count + 2
+    return count + 1
 
 
 MEM_R = (f"!firrtl.bundle<addr: uint<4>, en: uint<1>, clk: clock, "
@@ -195,7 +201,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--dialect", choices=["firrtl", "arith"],
                         required=True)
-    parser.add_argument("--mode", choices=["fold", "noop", "decls"],
+    parser.add_argument("--mode", choices=["fold", "noop", "dead", "decls"],
                         default="fold")
     parser.add_argument("-n", type=int, required=True,
                         help="number of ops to write")
@@ -210,9 +216,12 @@ def main():
         groups = {("firrtl", "fold"): firrtl_fold,
                   ("arith", "fold"): arith_fold,
                   ("firrtl", "noop"): firrtl_noop,
-                  ("arith", "noop"): arith_noop}
+                  ("arith", "noop"): arith_noop,
+                  ("firrtl", "dead"): firrtl_noop,
+                  ("arith", "dead"): arith_noop}
         write = firrtl_chain if args.dialect == "firrtl" else arith_chain
-        count = write(args.n, groups[(args.dialect, args.mode)], out)
+        count = write(args.n, groups[(args.dialect, args.mode)], out,
+                      sink=args.mode != "dead")
     print(count, file=sys.stderr)
 
 

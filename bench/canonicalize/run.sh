@@ -3,10 +3,11 @@
 # firrtl module with work for the folder and the rewrite rules (gen.py, mode
 # "fold"), side by side with mlir-opt --canonicalize on an arith function of
 # the same op count and the same kinds of identities; the same on programs
-# where nothing applies (mode "noop"); and orbek-opt alone on a circuit of
-# many modules of declarations and connects (mode "decls"). Every input is
-# also run without a pass (parse, verify, print), so that the cost of the
-# pass itself shows as the difference.
+# where nothing applies (mode "noop") and on programs of dead ops only (mode
+# "dead"); and orbek-opt alone on a circuit of many modules of declarations
+# and connects (mode "decls"). Every input is also run without a pass (parse,
+# verify, print), so that the cost of the pass itself shows as the
+# difference.
 #
 # Usage: bench/canonicalize/run.sh        (N = 200000 and 1000000 ops)
 #   SIZES="20000 100000" bench/canonicalize/run.sh
@@ -16,7 +17,7 @@
 #   MLIR_OPT    the mlir-opt binary (default: /usr/lib/llvm-22/bin/mlir-opt)
 #   SIZES       op counts, smallest first (default: "200000 1000000")
 #   REPEAT      runs per measurement; the fastest one counts (default: 3)
-#   MODES       modes to run (default: "fold noop decls")
+#   MODES       modes to run (default: "fold noop dead decls")
 #   FLAGS       extra flags for every run (for example --mlir-disable-threading)
 #   IR_SIZE     also count the instructions of single-threaded runs of this
 #               many ops under callgrind (slow; try 20000), a measure that
@@ -36,7 +37,7 @@ orbek_opt="${ORBEK_OPT:-$build/bin/orbek-opt}"
 mlir_opt="${MLIR_OPT:-/usr/lib/llvm-22/bin/mlir-opt}"
 sizes=(${SIZES:-200000 1000000})
 repeat="${REPEAT:-3}"
-modes=(${MODES:-fold noop decls})
+modes=(${MODES:-fold noop dead decls})
 extra=(${FLAGS:-})
 source "$root/bench/timing.sh"
 

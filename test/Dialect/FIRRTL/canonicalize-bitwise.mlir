@@ -183,4 +183,20 @@ firrtl.module @AliasRoot(in %y: !firrtl.uint<4>, out %p: !firrtl.alias<N, uint<4
   %m = firrtl.node interesting_name %b : !firrtl.alias<N, uint<4>>
   firrtl.matchingconnect %p, %m : !firrtl.alias<N, uint<4>>
 }
+
+// An operand of an alias type is compared through the alias: it has the
+// type of the plain integer it names, so the all-ones rule applies and the
+// operands are not extended.
+// CHECK-LABEL: firrtl.module @AliasOperands
+firrtl.module @AliasOperands(in %a: !firrtl.alias<N, uint<4>>, in %b: !firrtl.uint<4>) {
+  %ones = firrtl.constant 15 : !firrtl.uint<4>
+  // CHECK: %[[P:.+]] = firrtl.pad %a, 4 : (!firrtl.alias<N, uint<4>>) -> !firrtl.uint<4>
+  // CHECK: "test.use"(%[[P]])
+  %and = firrtl.and %a, %ones : (!firrtl.alias<N, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  "test.use"(%and) : (!firrtl.uint<4>) -> ()
+  // CHECK: %[[X:.+]] = firrtl.xor %a, %b : (!firrtl.alias<N, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  // CHECK: "test.use"(%[[X]])
+  %xor = firrtl.xor %a, %b : (!firrtl.alias<N, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  "test.use"(%xor) : (!firrtl.uint<4>) -> ()
+}
 }

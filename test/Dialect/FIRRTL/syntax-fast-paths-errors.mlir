@@ -56,3 +56,33 @@ firrtl.circuit "C" {
     %0 = firrtl.head %x, -1 : (!firrtl.uint<8>) -> !firrtl.uint<0>
   }
 }
+
+// -----
+
+// A missing arrow between the types is reported as in any function type,
+// right after the parenthesis when the next token is on a later line.
+firrtl.circuit "C" {
+  firrtl.module @C(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+    // expected-error @below {{expected '->' in function type}}
+    %0 = firrtl.mux(%c, %x, %x) : (!firrtl.uint<1>, !firrtl.uint<8>, !firrtl.uint<8>) // the result
+        !firrtl.uint<8>
+  }
+}
+
+// -----
+
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>) {
+    // expected-error @+1 {{expected '->' in function type}}
+    %0 = firrtl.cat %x : (!firrtl.uint<8>) !firrtl.uint<8>
+  }
+}
+
+// -----
+
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>) {
+    // expected-error @+1 {{expected ')'}}
+    %0 = firrtl.bits %x 7 to 4 : (!firrtl.uint<8> !firrtl.uint<8>) -> !firrtl.uint<4>
+  }
+}

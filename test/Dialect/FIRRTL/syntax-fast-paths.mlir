@@ -40,3 +40,25 @@ firrtl.circuit "C" {
     %10 = firrtl.pad %x, 2147483647 : (!firrtl.uint<8>) -> !firrtl.uint<2147483647>
   }
 }
+
+// The types of mux and cat read as a function type reads: given by an
+// alias, with a parenthesised result, with other spacing, and none at all.
+!mt = (!firrtl.uint<1>, !firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<8>
+
+// CHECK-LABEL: firrtl.module @D(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+// CHECK-NEXT:    %0 = firrtl.mux(%c, %x, %x) : (!firrtl.uint<1>, !firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<8>
+// CHECK-NEXT:    %1 = firrtl.mux(%c, %x, %x) {a = 1 : i64} : (!firrtl.uint<1>, !firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<8>
+// CHECK-NEXT:    %2 = firrtl.cat %x, %c : (!firrtl.uint<8>, !firrtl.uint<1>) -> !firrtl.uint<9>
+// CHECK-NEXT:    %3 = firrtl.cat  : () -> !firrtl.uint<0>
+// CHECK-NEXT:    %4 = firrtl.cat %x {b} : (!firrtl.uint<8>) -> !firrtl.uint<8>
+// CHECK-NEXT:  }
+firrtl.circuit "D" {
+  firrtl.module @D(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+    %0 = firrtl.mux(%c, %x, %x) : !mt
+    %1 = firrtl.mux(%c, %x, %x) {a = 1} : (!firrtl.uint<1>,!u8,!u8)->(!u8)
+    %2 = firrtl.cat %x, %c : ( !u8 , !firrtl.uint<1> ) -> !firrtl.uint<9>
+    %3 = firrtl.cat : () -> !firrtl.uint<0>
+    %4 = firrtl.cat %x {b} : (!u8) ->
+        !u8
+  }
+}

@@ -9,19 +9,40 @@
 using namespace mlir;
 using namespace orbek::firrtl;
 
+// The rules try their conditions on every op of their root kind, and most
+// operands are plain uint or sint: the helpers answer for those from the
+// type's own width before the general tests, which walk the type's class
+// list and alias chain.
+
+/// The width of a plain (not aliased) sint or uint: -1 when uninferred.
+/// Nothing for any other type.
+static std::optional<int32_t> plainIntWidth(Type type) {
+  if (auto uint = dyn_cast<UIntType>(type))
+    return uint.getWidthOrSentinel();
+  if (auto sint = dyn_cast<SIntType>(type))
+    return sint.getWidthOrSentinel();
+  return std::nullopt;
+}
+
 static int32_t bitWidth(Value value) {
+  if (std::optional<int32_t> width = plainIntWidth(value.getType()))
+    return *width;
   if (auto type = dyn_cast<FIRRTLBaseType>(value.getType()))
     return type.getBitWidthOrSentinel();
   return -1;
 }
 
 static int32_t intWidth(Value value) {
+  if (std::optional<int32_t> width = plainIntWidth(value.getType()))
+    return *width;
   if (auto type = type_dyn_cast<IntType>(value.getType()))
     return type.getWidthOrSentinel();
   return -1;
 }
 
 bool patterns::hasKnownWidth(Value value) {
+  if (std::optional<int32_t> width = plainIntWidth(value.getType()))
+    return *width >= 0;
   auto type = dyn_cast<FIRRTLBaseType>(value.getType());
   return type && !type.hasUninferredWidth();
 }
@@ -50,7 +71,14 @@ bool patterns::isOneConstant(Value value) {
 }
 
 bool patterns::haveEquivalentTypes(Value lhs, Value rhs) {
-  return areAnonymousTypesEquivalent(lhs.getType(), rhs.getType());
+  Type lhsType = lhs.getType(), rhsType = rhs.getType();
+  // A type is equivalent to itself; two plain integers have no alias to
+  // look through.
+  if (lhsType == rhsType)
+    return true;
+  if (plainIntWidth(lhsType) && plainIntWidth(rhsType))
+    return false;
+  return areAnonymousTypesEquivalent(lhsType, rhsType);
 }
 
 bool patterns::haveSameType(Value lhs, Value rhs) {
@@ -58,6 +86,8 @@ bool patterns::haveSameType(Value lhs, Value rhs) {
 }
 
 bool patterns::hasNoTypeAlias(Value value) {
+  if (plainIntWidth(value.getType()))
+    return true;
   auto type = dyn_cast<FIRRTLType>(value.getType());
   return type && !type.containsTypeAlias();
 }
@@ -170,6 +200,15 @@ Value patterns::getZeroOfType(OpBuilder &builder, Location, Value root) {
 // Helpers of the bitwise, reduction and connect rules.
 
 bool patterns::typesDiffer(Value lhs, Value rhs) {
+  // The same type never differs from itself. Two plain integers differ
+  // unless they have one signedness and one width, whatever their const
+  // flags: dropping the flags builds no type to compare.
+  if (lhs.getType() == rhs.getType())
+    return false;
+  if (std::optional<int32_t> lhsWidth = plainIntWidth(lhs.getType()))
+    if (std::optional<int32_t> rhsWidth = plainIntWidth(rhs.getType()))
+      return lhs.getType().getTypeID() != rhs.getType().getTypeID() ||
+             *lhsWidth != *rhsWidth;
   auto lhsType = dyn_cast<FIRRTLBaseType>(lhs.getType());
   auto rhsType = dyn_cast<FIRRTLBaseType>(rhs.getType());
   return lhsType && rhsType &&

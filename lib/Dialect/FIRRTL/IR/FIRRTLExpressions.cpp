@@ -217,6 +217,140 @@ ATTRIBUTE_LIST_BUILDERS(ShrPrimOp)
 #undef ATTRIBUTE_LIST_BUILDERS
 
 //===----------------------------------------------------------------------===//
+// Types of the two-operand ops
+//===----------------------------------------------------------------------===//
+
+void orbek::firrtl::printBinaryOpTypes(OpAsmPrinter &printer, Operation *,
+                                       Type lhs, Type rhs, Type result) {
+  raw_ostream &os = printer.getStream();
+  os << '(';
+  printTypeDirect(printer, lhs);
+  os << ", ";
+  printTypeDirect(printer, rhs);
+  os << ") -> ";
+  printTypeDirect(printer, result);
+}
+
+//===----------------------------------------------------------------------===//
+// Operand and result types written as a function type
+//===----------------------------------------------------------------------===//
+//
+// `(inputs) -> results` is read as the function type parser reads it, with
+// the same diagnostics, but into the two lists: building the function type
+// would only unique a type that the op then takes apart.
+
+/// Reports a missing `->` with the function type parser's message, at the
+/// place where the parser puts the error for a missing token.
+LLVM_ATTRIBUTE_NOINLINE
+static ParseResult failMissingArrow(OpAsmParser &parser) {
+  std::optional<Location> where;
+  {
+    ScopedDiagnosticHandler capture(parser.getContext(), [&](Diagnostic &diag) {
+      where = diag.getLocation();
+      return success();
+    });
+    (void)parser.parseArrow();
+  }
+  // No error is reported after a lexer error, which reported itself.
+  if (where)
+    mlir::emitError(*where) << "expected '->' in function type";
+  return failure();
+}
+
+static ParseResult parseFunctionalTypes(OpAsmParser &parser,
+                                        SmallVectorImpl<Type> &inputs,
+                                        SmallVectorImpl<Type> &results) {
+  // Without a parenthesis the type is no function type: the type parser
+  // reports it.
+  if (failed(parser.parseOptionalLParen())) {
+    FunctionType type;
+    if (parser.parseType(type))
+      return failure();
+    llvm::append_range(inputs, type.getInputs());
+    llvm::append_range(results, type.getResults());
+    return success();
+  }
+  if (failed(parser.parseOptionalRParen())) {
+    do {
+      Type type;
+      if (parser.parseType(type))
+        return failure();
+      inputs.push_back(type);
+    } while (succeeded(parser.parseOptionalComma()));
+    if (parser.parseRParen())
+      return failure();
+  }
+  // The current token starts at the current location, in a buffer that
+  // ends with a null character; only an arrow token starts with `->`.
+  const char *token = parser.getCurrentLocation().getPointer();
+  if (token[0] != '-' || token[1] != '>')
+    return failMissingArrow(parser);
+  return parser.parseArrowTypeList(results);
+}
+
+/// The attribute dictionary, which must not name an inherent attribute
+/// wrongly, then `:` and the operand and result types.
+template <typename OpTy>
+static ParseResult
+parseAttrDictAndTypes(OpAsmParser &parser, OperationState &result,
+                      ArrayRef<OpAsmParser::UnresolvedOperand> operands,
+                      SMLoc operandsLoc) {
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(result.attributes) ||
+      failed(OpTy::verifyInherentAttrs(
+          result.name, result.attributes, [&]() {
+            return parser.emitError(loc)
+                   << "'" << result.name.getStringRef() << "' op ";
+          })))
+    return failure();
+  SmallVector<Type, 4> inputs, results;
+  if (parser.parseColon() || parseFunctionalTypes(parser, inputs, results))
+    return failure();
+  result.addTypes(results);
+  return parser.resolveOperands(operands, inputs, operandsLoc,
+                                result.operands);
+}
+
+/// The attribute dictionary, then ` : ` and the types.
+static void printAttrDictAndTypes(OpAsmPrinter &printer, Operation *op) {
+  printer.printOptionalAttrDict(op->getAttrs());
+  printer << " : ";
+  printFunctionalTypeDirect(printer, op->getOperandTypes(),
+                            op->getResultTypes());
+}
+
+//   firrtl.cat %a, %b {attrs} : (!firrtl.uint<4>, !firrtl.uint<4>) -> ...
+ParseResult CatPrimOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<OpAsmParser::UnresolvedOperand, 4> inputs;
+  SMLoc inputsLoc = parser.getCurrentLocation();
+  if (parser.parseOperandList(inputs))
+    return failure();
+  return parseAttrDictAndTypes<CatPrimOp>(parser, result, inputs, inputsLoc);
+}
+
+void CatPrimOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInputs();
+  printAttrDictAndTypes(printer, *this);
+}
+
+//   firrtl.mux(%sel, %high, %low) {attrs} : (types) -> type
+ParseResult MuxPrimOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<OpAsmParser::UnresolvedOperand, 4> operands;
+  if (parser.parseLParen())
+    return failure();
+  SMLoc operandsLoc = parser.getCurrentLocation();
+  if (parser.parseOperandList(operands) || parser.parseRParen())
+    return failure();
+  return parseAttrDictAndTypes<MuxPrimOp>(parser, result, operands,
+                                          operandsLoc);
+}
+
+void MuxPrimOp::print(OpAsmPrinter &printer) {
+  printer << '(' << getOperation()->getOperands() << ')';
+  printAttrDictAndTypes(printer, *this);
+}
+
+//===----------------------------------------------------------------------===//
 // Syntax of the ops with integer attributes
 //===----------------------------------------------------------------------===//
 //
@@ -228,18 +362,18 @@ ATTRIBUTE_LIST_BUILDERS(ShrPrimOp)
 // named like the op's own attributes must satisfy their constraints.
 
 /// Everything after the integer attributes: the attribute dictionary, ":"
-/// and the function type that gives the result types and the operand's type.
+/// and the types written as a function type.
 static ParseResult
 parseIntAttrOpTail(OpAsmParser &parser, OperationState &result,
                    const OpAsmParser::UnresolvedOperand &input,
                    SMLoc inputLoc) {
   if (parseOptionalCheckedAttrDict(parser, result))
     return failure();
-  FunctionType type;
-  if (parser.parseColon() || parser.parseType(type))
+  SmallVector<Type, 1> inputs, results;
+  if (parser.parseColon() || parseFunctionalTypes(parser, inputs, results))
     return failure();
-  result.addTypes(type.getResults());
-  return parser.resolveOperands(ArrayRef(input), type.getInputs(), inputLoc,
+  result.addTypes(results);
+  return parser.resolveOperands(ArrayRef(input), inputs, inputLoc,
                                 result.operands);
 }
 
@@ -265,11 +399,21 @@ ParseResult BitsPrimOp::parse(OpAsmParser &parser, OperationState &result) {
   return parseIntAttrOpTail(parser, result, input, inputLoc);
 }
 
+/// Writes an integer attribute as `printAttributeWithoutType` does; an i32
+/// without an alias goes straight to the stream, as its decimal value.
+static void printBareIntAttr(OpAsmPrinter &printer, IntegerAttr attr) {
+  if (!attr || !attr.getType().isSignlessInteger(32))
+    return printer.printAttributeWithoutType(attr);
+  if (succeeded(printer.printAlias(attr)))
+    return;
+  printer.getStream() << attr.getValue().getSExtValue();
+}
+
 void BitsPrimOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getInput() << ' ';
-  printer.printAttributeWithoutType(getHiAttr());
+  printBareIntAttr(printer, getHiAttr());
   printer << " to ";
-  printer.printAttributeWithoutType(getLoAttr());
+  printBareIntAttr(printer, getLoAttr());
   printIntAttrOpTail(printer, *this);
 }
 
@@ -288,7 +432,7 @@ static ParseResult parseAmountOp(OpAsmParser &parser, OperationState &result) {
 template <typename OpTy>
 static void printAmountOp(OpAsmPrinter &printer, OpTy op) {
   printer << ' ' << op.getInput() << ", ";
-  printer.printAttributeWithoutType(op.getAmountAttr());
+  printBareIntAttr(printer, op.getAmountAttr());
   printIntAttrOpTail(printer, op);
 }
 

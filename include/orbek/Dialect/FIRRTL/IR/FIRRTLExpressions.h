@@ -17,6 +17,17 @@
 #include "orbek/Support/BinaryOpTypeSyntax.h"
 #include "orbek/Support/ResultNaming.h"
 
+namespace orbek::firrtl {
+
+/// Writes the types of a two-operand op as `orbek::printBinaryOpTypes` does,
+/// through the dialect's type printer without asking the type's dialect for
+/// it. Declared here, it is the one that the generated printers of the
+/// dialect's ops call.
+void printBinaryOpTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::Type lhs, mlir::Type rhs, mlir::Type result);
+
+} // namespace orbek::firrtl
+
 namespace orbek::firrtl::impl {
 
 /// The value of an integer property, sign-extended to 64 bits (a wider value

@@ -352,9 +352,9 @@ def CatPrimOp : PrimOp<"cat"> {
   let arguments = (ins Variadic<AnyIntType>:$inputs);
   let results = (outs AnyUIntType:$result);
 
-  let assemblyFormat = [{
-    $inputs attr-dict `:` functional-type($inputs, $result)
-  }];
+  // `$inputs attr-dict `:` functional-type($inputs, $result)`, read without
+  // building the function type (FIRRTLExpressions.cpp).
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = bridgeClassDeclaration;
   // Inference needs a context even without inputs; the interface hands one
@@ -535,9 +535,9 @@ def MuxPrimOp : PrimOp<"mux"> {
                        PassiveType:$low);
   let results = (outs PassiveType:$result);
 
-  let assemblyFormat = [{
-    `(` operands `)` attr-dict `:` functional-type(operands, $result)
-  }];
+  // `(` operands `)` attr-dict `:` functional-type(operands, $result)`,
+  // read without building the function type (FIRRTLExpressions.cpp).
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = bridgeClassDeclaration # [{
     /// The result type for the selector and the two value types.
