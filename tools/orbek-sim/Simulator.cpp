@@ -401,15 +401,13 @@ bool Simulator::walkBlock(unsigned ctx, Block &block,
 
 /// The leaves that a connect to `dest` drives, each with the conditions of
 /// the dynamic indices on the way.
-bool Simulator::lhsLeaves(
-    unsigned ctx, Value dest,
-    std::vector<std::pair<LeafKey, std::vector<Cond>>> &out) {
+bool Simulator::lhsLeaves(unsigned ctx, Value dest, LhsLeaves &out) {
   auto [c, ptr] = canonical(ctx, dest);
   Value v = value(ptr);
   if (isSlot(v)) {
     unsigned n = leaves(v.getType())->size();
     for (unsigned i = 0; i < n; ++i)
-      out.push_back({LeafKey(c, ptr, i), {}});
+      out.push_back({{LeafKey(c, ptr, i), {}}});
     return true;
   }
   Operation *op = v.getDefiningOp();
@@ -418,18 +416,20 @@ bool Simulator::lhsLeaves(
       name != "firrtl.subaccess")
     return unsupported(op);
   Value input = op->getOperand(0);
-  std::vector<std::pair<LeafKey, std::vector<Cond>>> whole;
+  LhsLeaves whole;
   if (!lhsLeaves(ctx, input, whole))
     return false;
   unsigned n = leaves(v.getType())->size();
   if (name == "firrtl.subaccess") {
+    // Each leaf may be any element's, under the index naming that element.
     auto vec = type_cast<FVectorType>(input.getType());
+    out.resize(n);
     for (uint64_t e = 0; e < vec.getNumElements(); ++e)
-      for (unsigned i = 0; i < n; ++i) {
-        auto entry = whole[e * n + i];
-        entry.second.push_back({ctx, op->getOperand(1), false, (int64_t)e});
-        out.push_back(entry);
-      }
+      for (unsigned i = 0; i < n; ++i)
+        for (auto entry : whole[e * n + i]) {
+          entry.second.push_back({ctx, op->getOperand(1), false, (int64_t)e});
+          out[i].push_back(std::move(entry));
+        }
     return true;
   }
   auto index = op->getAttrOfType<IntegerAttr>(
@@ -446,7 +446,7 @@ bool Simulator::addConnect(unsigned ctx, Operation *op, Value dest, Value src,
   const auto *srcLeaves = leaves(src.getType());
   if (!destLeaves || !srcLeaves || destLeaves->size() != srcLeaves->size())
     return unsupported(op);
-  std::vector<std::pair<LeafKey, std::vector<Cond>>> destKeys, srcKeys;
+  LhsLeaves destKeys, srcKeys;
   if (!lhsLeaves(ctx, dest, destKeys))
     return false;
   bool anyFlip = llvm::any_of(*destLeaves, [](const Leaf &l) { return l.flip; });
@@ -456,10 +456,11 @@ bool Simulator::addConnect(unsigned ctx, Operation *op, Value dest, Value src,
   for (unsigned i = 0; i < destLeaves->size(); ++i) {
     // A flipped leaf flows from the destination to the source.
     bool flip = (*destLeaves)[i].flip;
-    auto &[key, dyn] = flip ? srcKeys[i] : destKeys[i];
-    Driver d{conds, ctx, flip ? dest : src, i};
-    d.conds.insert(d.conds.end(), dyn.begin(), dyn.end());
-    table[key].push_back(std::move(d));
+    for (auto &[key, dyn] : flip ? srcKeys[i] : destKeys[i]) {
+      Driver d{conds, ctx, flip ? dest : src, i};
+      d.conds.insert(d.conds.end(), dyn.begin(), dyn.end());
+      table[key].push_back(std::move(d));
+    }
   }
   return true;
 }
@@ -628,7 +629,14 @@ BitValue Simulator::eval(unsigned ctx, Value v, unsigned leaf) {
   if (it != cache.end())
     return it->second;
   if (!inProgress.insert(key).second) {
-    fail(SimStatus::CombLoop, "combinational loop");
+    std::string where;
+    llvm::raw_string_ostream os(where);
+    Value cv = value(ptr);
+    if (Operation *op = cv.getDefiningOp())
+      os << " through " << op->getName() << " at " << op->getLoc();
+    else
+      os << " through a port";
+    fail(SimStatus::CombLoop, "combinational loop" + where);
     return BitValue::unknown(width);
   }
   if (++depth > 20000) {
@@ -745,6 +753,11 @@ BitValue Simulator::readSlot(unsigned ctx, Value v, unsigned leaf) {
   const ForceState &f = fs->second;
   if (f.mode == ForceState::Unknown)
     return BitValue::unknown(info.width);
+  // Forcing a value to itself leaves it unchanged; any other path from the
+  // target back into the source is a combinational loop.
+  auto [srcCtx, srcPtr] = canonical(f.ctx, f.src);
+  if (LeafKey(srcCtx, srcPtr, f.srcLeaf) == key)
+    return base;
   const Leaf &srcLeaf = (*leaves(f.src.getType()))[f.srcLeaf];
   BitValue forced =
       eval(f.ctx, f.src, f.srcLeaf).resize(info.width, srcLeaf.isSigned);

@@ -138,8 +138,11 @@ private:
   bool addConnect(unsigned ctx, mlir::Operation *op, mlir::Value dest,
                   mlir::Value src, const std::vector<Cond> &conds,
                   bool isForce);
-  bool lhsLeaves(unsigned ctx, mlir::Value dest,
-                 std::vector<std::pair<LeafKey, std::vector<Cond>>> &out);
+  /// Per leaf of a connect destination, the leaves it may drive, each under
+  /// the conditions of the dynamic indices on the way.
+  using LhsLeaves =
+      std::vector<std::vector<std::pair<LeafKey, std::vector<Cond>>>>;
+  bool lhsLeaves(unsigned ctx, mlir::Value dest, LhsLeaves &out);
   bool refTargets(unsigned ctx, mlir::Value ref, std::vector<LeafKey> &out,
                   unsigned depth = 0);
   bool addMemory(unsigned ctx, firrtl::MemOp op);
