@@ -1,7 +1,8 @@
 // Forces and probes across a flattened instance: a clocked force takes
 // effect after the edge where its predicate holds and lasts, tracking its
 // source, until a release; a probe reads the forced value; `firrtl.force`
-// holds continuously; an initial force holds from the first cycle.
+// holds continuously, on an expression too; an initial force holds from the
+// first cycle.
 // RUN: grep '^// IN: ' %s | sed 's#^// IN: ##' > %t.in
 // RUN: orbek-sim %s --cycles 3 --inputs %t.in | FileCheck %s
 
@@ -21,16 +22,19 @@
 // CHECK:      cycle 0
 // CHECK-NEXT:   co = 0001
 // CHECK-NEXT:   cp = 0001
+// CHECK-NEXT:   ef = 1110
 // CHECK-NEXT:   fi = 0011
 // CHECK-NEXT:   nf = 1110
 // CHECK-NEXT: cycle 1
 // CHECK-NEXT:   co = 1100
 // CHECK-NEXT:   cp = 1100
+// CHECK-NEXT:   ef = 1100
 // CHECK-NEXT:   fi = 0011
 // CHECK-NEXT:   nf = 1100
 // CHECK-NEXT: cycle 2
 // CHECK-NEXT:   co = 0100
 // CHECK-NEXT:   cp = 0100
+// CHECK-NEXT:   ef = 1000
 // CHECK-NEXT:   fi = 0011
 // CHECK-NEXT:   nf = 1000
 // CHECK-NOT:  =
@@ -50,7 +54,7 @@ firrtl.circuit "F" {
                    in %b: !firrtl.uint<4>, in %fen: !firrtl.uint<1>,
                    in %ren: !firrtl.uint<1>, out %co: !firrtl.uint<4>,
                    out %cp: !firrtl.uint<4>, out %nf: !firrtl.uint<4>,
-                   out %fi: !firrtl.uint<4>) {
+                   out %fi: !firrtl.uint<4>, out %ef: !firrtl.uint<4>) {
     %c_i, %c_o, %c_p, %c_rw = firrtl.instance c @Child(in i: !firrtl.uint<4>, out o: !firrtl.uint<4>, out p: !firrtl.probe<uint<4>>, out rw: !firrtl.rwprobe<uint<4>>)
     firrtl.matchingconnect %c_i, %a : !firrtl.uint<4>
     firrtl.matchingconnect %co, %c_o : !firrtl.uint<4>
@@ -62,6 +66,9 @@ firrtl.circuit "F" {
     %n = firrtl.node %a : !firrtl.uint<4>
     firrtl.force %n, %b : !firrtl.uint<4>, !firrtl.uint<4>
     firrtl.matchingconnect %nf, %n : !firrtl.uint<4>
+    %e = firrtl.not %a : (!firrtl.uint<4>) -> !firrtl.uint<4>
+    firrtl.force %e, %b : !firrtl.uint<4>, !firrtl.uint<4>
+    firrtl.matchingconnect %ef, %e : !firrtl.uint<4>
 
     %one = firrtl.constant 1 : !firrtl.uint<1>
     %c3 = firrtl.constant 3 : !firrtl.uint<4>

@@ -401,10 +401,15 @@ bool Simulator::walkBlock(unsigned ctx, Block &block,
 
 /// The leaves that a connect to `dest` drives, each with the conditions of
 /// the dynamic indices on the way.
-bool Simulator::lhsLeaves(unsigned ctx, Value dest, LhsLeaves &out) {
+bool Simulator::lhsLeaves(unsigned ctx, Value dest, LhsLeaves &out,
+                          bool anyValue) {
   auto [c, ptr] = canonical(ctx, dest);
   Value v = value(ptr);
-  if (isSlot(v)) {
+  Operation *def = v.getDefiningOp();
+  bool isAccess = def && isa<SubfieldOp, SubindexOp, SubaccessOp>(def);
+  // A force may name any value, an expression too: its readers see the
+  // forced value.
+  if (isSlot(v) || (anyValue && !isAccess)) {
     unsigned n = leaves(v.getType())->size();
     for (unsigned i = 0; i < n; ++i)
       out.push_back({{LeafKey(c, ptr, i), {}}});
@@ -417,7 +422,7 @@ bool Simulator::lhsLeaves(unsigned ctx, Value dest, LhsLeaves &out) {
     return unsupported(op);
   Value input = op->getOperand(0);
   LhsLeaves whole;
-  if (!lhsLeaves(ctx, input, whole))
+  if (!lhsLeaves(ctx, input, whole, anyValue))
     return false;
   unsigned n = leaves(v.getType())->size();
   if (name == "firrtl.subaccess") {
@@ -447,7 +452,7 @@ bool Simulator::addConnect(unsigned ctx, Operation *op, Value dest, Value src,
   if (!destLeaves || !srcLeaves || destLeaves->size() != srcLeaves->size())
     return unsupported(op);
   LhsLeaves destKeys, srcKeys;
-  if (!lhsLeaves(ctx, dest, destKeys))
+  if (!lhsLeaves(ctx, dest, destKeys, isForce))
     return false;
   bool anyFlip = llvm::any_of(*destLeaves, [](const Leaf &l) { return l.flip; });
   if (anyFlip && !lhsLeaves(ctx, src, srcKeys))
@@ -650,8 +655,11 @@ BitValue Simulator::eval(unsigned ctx, Value v, unsigned leaf) {
   else if (Operation *op = cv.getDefiningOp();
            isDeclaration(op->getName().getStringRef()))
     result = readSlot(c, op->getResult(0), leaf); // the forceable probe
-  else
+  else {
     result = evalOp(c, op, cv, leaf);
+    if (auto it = staticForces.find(key); it != staticForces.end())
+      result = driven(&it->second, result, (*l)[leaf]);
+  }
   --depth;
   inProgress.erase(key);
   if (result.width() != width)

@@ -142,7 +142,8 @@ private:
   /// the conditions of the dynamic indices on the way.
   using LhsLeaves =
       std::vector<std::vector<std::pair<LeafKey, std::vector<Cond>>>>;
-  bool lhsLeaves(unsigned ctx, mlir::Value dest, LhsLeaves &out);
+  bool lhsLeaves(unsigned ctx, mlir::Value dest, LhsLeaves &out,
+                 bool anyValue = false);
   bool refTargets(unsigned ctx, mlir::Value ref, std::vector<LeafKey> &out,
                   unsigned depth = 0);
   bool addMemory(unsigned ctx, firrtl::MemOp op);
