@@ -130,6 +130,7 @@ class Sink:
     def __init__(self, name, ty, rank, must_init=True, clock=False):
         self.name, self.ty, self.rank = name, ty, rank
         self.must_init, self.clock = must_init, clock
+        self.conditional = True  # may also be driven under a when
 
 
 class ModuleGen:
@@ -526,6 +527,12 @@ class ModuleGen:
                                          ('wmask', False, mt))))
         ruw = self.pick(['Undefined', 'Old', 'New'])
         lat = self.pick([0, 1])
+        # A plain depth-1 memory: read at once, its fields driven only at the
+        # top level and nothing else reading them, as a register would be.
+        plain = depth == 1 and self.chance(0.5)
+        if plain:
+            lat = 0
+        first_sink = len(self.sinks)
         results = ['%s_%s' % (name, n) for n in names]
         self.emit('%s = firrtl.mem %s {depth = %d : i64, name = "%s", portNames = [%s], '
                   'readLatency = %d : i32, writeLatency = 1 : i32} : %s' % (
@@ -550,11 +557,14 @@ class ModuleGen:
                 for path, lt, _ in leaves(ft):
                     lname = self.access(fval, path, ft) if path else fval
                     self.sinks.append(Sink(lname, lt, rank))
-                    if fname == 'addr' and self.chance(0.3):
+                    if fname == 'addr' and not plain and self.chance(0.12):
                         # A node of a sink-flow value, read later.
                         n = self.fresh('n')
                         self.emit('%%%s = firrtl.node %%%s : %s' % (n, lname, tstr(lt)))
                         self.add(Val(n, lt, r))
+        if plain:
+            for sink in self.sinks[first_sink:]:
+                sink.conditional = False
         # Depth-1 feedback shapes: write data driven by read data.
         if depth == 1:
             rdata = [self.access(res, (('f', 'data' if k == 'r' else 'rdata'),), t)
@@ -652,7 +662,8 @@ class ModuleGen:
             elif roll < 0.4 and depth < 3:
                 self.gen_when(depth, conds_dep)
             else:
-                targets = [s for s in self.sinks if s.rank > conds_dep and not s.clock]
+                targets = [s for s in self.sinks
+                           if s.rank > conds_dep and not s.clock and s.conditional]
                 if targets:
                     s = self.pick(targets)
                     self.drive(s)
@@ -743,13 +754,19 @@ class ModuleGen:
                 self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(passive(ty))))
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
                           (name, inv, tstr(ty), tstr(passive(ty))))
-        regleaves = {s.name for leafs, _ in self.regs for s in leafs}
+        # Feedback destinations are driven once, by their read data.
+        skip = {s.name for leafs, _ in self.regs for s in leafs}
+        skip.update(dst for dst, _, _ in self.feedback)
         for s in list(self.sinks):
-            if s.name in regleaves:
+            if s.name in skip:
                 continue
             self.drive(s)
         for dst, src, dt in self.feedback:
             sink = [s for s in self.sinks if s.name == dst][0]
+            if self.chance(0.4):  # through a node, which folds away
+                n = self.fresh('n')
+                self.emit('%%%s = firrtl.node %%%s : %s' % (n, src, tstr(dt)))
+                src = n
             v = self.coerce(Val(src, dt, 0), sink.ty)
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
                       (dst, v.name, tstr(sink.ty), tstr(v.ty)))
@@ -813,6 +830,10 @@ class ModuleGen:
                 one = self.const(uint(1), 1)
                 self.emit('firrtl.ref.force_initial %%%s, %%%s, %%%s : %s, %s, %s' % (
                     one.name, ref.name, src.name, tstr(one.ty), tstr(ref.ty), tstr(ty)))
+                if self.chance(0.2):
+                    pred = self.const(uint(1), self.rng.randint(0, 1))
+                    self.emit('firrtl.ref.release_initial %%%s, %%%s : %s, %s' % (
+                        pred.name, ref.name, tstr(pred.ty), tstr(ref.ty)))
 
 
 def generate(seed, size):

@@ -110,43 +110,56 @@ class Checker:
         return rc, out, err
 
     def check(self, text, cycles, seed, only=None):
-        """('pass' | 'unsupported' | 'invalid', message) for one circuit.
+        """(verdict, messages) for one circuit.
 
-        'invalid' means the circuit does not verify, or the simulator rejects
-        it before any pass ran; `only` restricts the pass pipelines."""
+        The verdict is 'pass', 'unsupported', 'invalid' (the circuit does not
+        verify, or the simulator rejects it before any pass ran) or
+        'fail:<pass>' for the first failing pass; every failing pass has one
+        message. `only` restricts the check to one pass pipeline."""
         src = self.write(text, 'in')
-        files = [src]
         try:
             rc, _, err = run([*self.opt, src, '-o', os.devnull])
             if rc != 0:
-                return 'invalid', 'the circuit does not verify: ' + first_line(err)
+                return 'invalid', ['the circuit does not verify: ' + first_line(err)]
             rc, out, err = self.simulate(src, cycles, seed)
             if rc == UNSUPPORTED:
-                return 'unsupported', first_line(err)
+                return 'unsupported', [first_line(err)]
             if rc != 0:
-                return 'invalid', 'simulating the circuit: exit %s: %s' % (rc, first_line(err))
+                return 'invalid', ['simulating the circuit: %s: %s' % (exit_text(rc), first_line(err))]
             before = parse_trace(out)
+            failures = []
             for name, flags in PASSES:
-                if only is not None and name != only:
-                    continue
-                dst = src[:-5] + '.' + name + '.mlir'
-                files.append(dst)
-                rc, _, err = run([*self.opt, src, *flags, '-o', dst])
-                if rc != 0:
-                    return 'fail:' + name, '%s: orbek-opt exit %s: %s' % (name, rc, first_line(err))
-                rc, out, err = self.simulate(dst, cycles, seed)
-                if rc != 0:
-                    kind = 'unsupported' if rc == UNSUPPORTED else 'exit %s' % rc
-                    return 'fail:' + name, '%s: simulating the output: %s: %s' % (
-                        name, kind, first_line(err))
-                diff = compare(before, parse_trace(out))
-                if diff:
-                    return 'fail:' + name, '%s: %s' % (name, diff)
-            return 'pass', ''
+                if only is None or name == only:
+                    msg = self.check_pass(src, name, flags, before, cycles, seed)
+                    if msg:
+                        failures.append((name, msg))
+            if not failures:
+                return 'pass', []
+            return 'fail:' + failures[0][0], ['%s: %s' % f for f in failures]
         finally:
-            for f in files:
-                if os.path.exists(f):
-                    os.unlink(f)
+            os.unlink(src)
+
+    def check_pass(self, src, name, flags, before, cycles, seed):
+        """Why the pass output disagrees with `before`, or None."""
+        dst = src[:-5] + '.' + name + '.mlir'
+        try:
+            rc, _, err = run([*self.opt, src, *flags, '-o', dst])
+            if rc != 0:
+                return 'orbek-opt %s: %s' % (exit_text(rc), first_line(err))
+            rc, out, err = self.simulate(dst, cycles, seed)
+            if rc != 0:
+                kind = 'unsupported' if rc == UNSUPPORTED else exit_text(rc)
+                return 'simulating the output: %s: %s' % (kind, first_line(err))
+            return compare(before, parse_trace(out))
+        finally:
+            if os.path.exists(dst):
+                os.unlink(dst)
+
+
+def exit_text(rc):
+    if isinstance(rc, int) and rc < 0:
+        return 'killed by signal %d' % -rc
+    return 'exit %s' % rc
 
 
 def first_line(text):
@@ -157,20 +170,21 @@ def first_line(text):
     return re.sub(r'\S*difftest-[^/\s]*/[^:\s]*\.mlir:', 'input:', lines[0].strip())
 
 
-def signature(verdict, msg):
-    """What must stay the same while a failing circuit shrinks: the pass and
-    the kind of failure (a mismatch, or the tool's message without its file
-    position)."""
+def signature(verdict, msgs):
+    """What must stay the same while a failing circuit shrinks: the first
+    failing pass and the kind of its failure (a mismatch, or the tool's
+    message without its file position)."""
+    msg = msgs[0] if msgs else ''
     if ': cycle ' in msg:
         return verdict, 'mismatch'
     msg = re.sub(r'(input|\S+\.mlir):\d+:\d+: ', '', msg)
     return verdict, msg
 
 
-def minimize(checker, text, cycles, seed, verdict, msg, seconds):
+def minimize(checker, text, cycles, seed, verdict, msgs, seconds):
     """Deletes lines while the circuit keeps failing the same way."""
     name = verdict.split(':', 1)[1]
-    want = signature(verdict, msg)
+    want = signature(verdict, msgs)
     lines = text.splitlines()
     deadline = time.monotonic() + seconds
 
@@ -205,12 +219,13 @@ def one_seed(checker, args, seed):
     else:
         text = circuitgen.generate(seed, args.size)
     cycles = cycles_for(seed, args.cycles_min, args.cycles_max)
-    verdict, msg = checker.check(text, cycles, seed)
+    verdict, msgs = checker.check(text, cycles, seed)
+    msg = '; '.join(msgs)
     if verdict in ('pass', 'unsupported'):
         return seed, verdict, msg, None
     small = None
     if verdict.startswith('fail:'):
-        small = minimize(checker, text, cycles, seed, verdict, msg,
+        small = minimize(checker, text, cycles, seed, verdict, msgs,
                          args.minimize_seconds)
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
