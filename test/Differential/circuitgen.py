@@ -12,12 +12,15 @@ shapes that the canonicalizer simplifies (self-driven registers, constant
 conditions, single-driver wires, unused memory ports, depth-1 memories, nodes
 of sink-flow values, forced declarations, alias-typed wires).
 
-Every sink is driven (or invalidated) at the top level before any conditional
-connect, so every value is fully initialized. Combinational loops are avoided
-by ordering: each wire, memory and instance gets a rank when it is declared,
-every value carries the highest rank it reads combinationally, and a sink of
-rank t is only driven by values whose rank is below t. Registers, the state of
-memories and module inputs read at rank -1.
+Every sink but a register is driven (or invalidated) at the top level before
+any conditional connect, so every value is fully initialized. Combinational
+loops are avoided by ordering: each wire, memory and instance gets a rank when
+it is declared, every value carries the highest rank it reads
+combinationally, and a sink of rank t is only driven by values of lower rank.
+Registers and module inputs read at rank -1; the read data of a memory and
+the outputs of an instance read at its rank, which its addresses, enables and
+inputs are ranked with. Forces take their values from module inputs and
+constants, which no force can reach.
 """
 
 import argparse
@@ -127,18 +130,16 @@ class Val:
 class Sink:
     """A ground leaf that must be driven, by values of rank below `rank`."""
 
-    def __init__(self, name, ty, rank, must_init=True, clock=False):
-        self.name, self.ty, self.rank = name, ty, rank
-        self.must_init, self.clock = must_init, clock
+    def __init__(self, name, ty, rank, clock=False):
+        self.name, self.ty, self.rank, self.clock = name, ty, rank, clock
         self.conditional = True  # may also be driven under a when
 
 
 class ModuleGen:
-    def __init__(self, rng, name, size, circuit, submodules, public):
+    def __init__(self, rng, name, size, submodules, public):
         self.rng = rng
         self.name = name
         self.size = size
-        self.circuit = circuit
         self.submodules = submodules
         self.public = public
         self.lines = []
@@ -294,7 +295,6 @@ class ModuleGen:
         return self.pick(cands)
 
     def gen_expr(self):
-        r = self.rng.random
         op = self.pick([
             'add', 'sub', 'mul', 'div', 'rem', 'and', 'or', 'xor', 'not', 'neg',
             'cat', 'bits', 'head', 'tail', 'pad', 'shl', 'shr', 'dshl', 'dshr',
@@ -414,7 +414,7 @@ class ModuleGen:
         return self.rank
 
     def add_leaves(self, root, ty, dep, rank=None, sink_if=None, readable=True,
-                   must_init=True, regs=None):
+                   regs=None):
         """Registers the leaves of a declared value as readable and/or sinks."""
         for path, lt, flip in leaves(ty):
             name = self.access(root, path, ty) if path else root
@@ -425,7 +425,7 @@ class ModuleGen:
             if lt[0] == 'asyncreset':
                 continue
             if sink_if is not None and sink_if(flip):
-                s = Sink(name, lt, rank, must_init)
+                s = Sink(name, lt, rank)
                 self.sinks.append(s)
                 if regs is not None:
                     regs.append(s)
@@ -495,8 +495,7 @@ class ModuleGen:
             ty = self.rand_agg() if self.chance(0.3) else self.rand_ground()
             self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, self.clk, tstr(CLOCK), tstr(ty)))
         leafs = []
-        self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, must_init=False,
-                        regs=leafs)
+        self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs)
         self.regs.append((leafs, reset))
 
     def decl_mem(self):
@@ -841,11 +840,11 @@ def generate(seed, size):
     subs = []
     lines = []
     for i in range(rng.choice([0, 0, 1, 1, 2])):
-        m = ModuleGen(rng, 'Sub%d' % i, max(2, size // 2), None, [], False)
+        m = ModuleGen(rng, 'Sub%d' % i, max(2, size // 2), [], False)
         m.generate(True)
         subs.append(m)
         lines += m.lines
-    top = ModuleGen(rng, 'Top', size, None, subs, True)
+    top = ModuleGen(rng, 'Top', size, subs, True)
     top.generate(False)
     lines += top.lines
     return '\n'.join(['// circuitgen seed %d size %d' % (seed, size),

@@ -45,14 +45,9 @@ TIMEOUT = 60
 UNSUPPORTED = 3
 
 
-class Failure(Exception):
-    pass
-
-
-def run(cmd, stdin=None):
+def run(cmd):
     try:
-        p = subprocess.run(cmd, input=stdin, capture_output=True, text=True,
-                           timeout=TIMEOUT)
+        p = subprocess.run(cmd, capture_output=True, text=True, timeout=TIMEOUT)
         return p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired:
         return 'timeout', '', 'timed out after %d s' % TIMEOUT
@@ -106,8 +101,7 @@ class Checker:
         return path
 
     def simulate(self, path, cycles, seed):
-        rc, out, err = run([*self.sim, path, '--cycles', str(cycles), '--seed', str(seed)])
-        return rc, out, err
+        return run([*self.sim, path, '--cycles', str(cycles), '--seed', str(seed)])
 
     def check(self, text, cycles, seed, only=None):
         """(verdict, messages) for one circuit.
@@ -127,6 +121,10 @@ class Checker:
             if rc != 0:
                 return 'invalid', ['simulating the circuit: %s: %s' % (exit_text(rc), first_line(err))]
             before = parse_trace(out)
+            if sorted(before) != list(range(cycles)):
+                # A trace that lost its cycles would compare equal to anything.
+                return 'invalid', ['the simulator printed cycles %s, not 0 to %d' % (
+                    sorted(before), cycles - 1)]
             failures = []
             for name, flags in PASSES:
                 if only is None or name == only:
