@@ -145,9 +145,10 @@ class Checker:
             if rc != 0:
                 return 'orbek-opt %s: %s' % (exit_text(rc), first_line(err))
             rc, out, err = self.simulate(dst, cycles, seed)
+            if rc == UNSUPPORTED:
+                return 'simulating the output: ' + first_line(err)
             if rc != 0:
-                kind = 'unsupported' if rc == UNSUPPORTED else exit_text(rc)
-                return 'simulating the output: %s: %s' % (kind, first_line(err))
+                return 'simulating the output: %s: %s' % (exit_text(rc), first_line(err))
             return compare(before, parse_trace(out))
         finally:
             if os.path.exists(dst):
