@@ -143,7 +143,7 @@ class Checker:
         try:
             rc, _, err = run([*self.opt, src, *flags, '-o', dst])
             if rc != 0:
-                return 'orbek-opt %s: %s' % (exit_text(rc), first_line(err))
+                return 'orbek-opt %s: %s' % (exit_text(rc), crash_site(err) or first_line(err))
             rc, out, err = self.simulate(dst, cycles, seed)
             if rc == UNSUPPORTED:
                 return 'simulating the output: ' + first_line(err)
@@ -159,6 +159,16 @@ def exit_text(rc):
     if isinstance(rc, int) and rc < 0:
         return 'killed by signal %d' % -rc
     return 'exit %s' % rc
+
+
+def crash_site(text):
+    """The innermost frame of a crash's stack dump that is not in the LLVM,
+    MLIR or C libraries, or None."""
+    for line in text.splitlines():
+        m = re.match(r'\s*#\d+ 0x[0-9a-f]+ (.*)', line)
+        if m and not re.search(r'lib(LLVM|MLIR|c)\.so|llvm::sys::', m.group(1)):
+            return 'in ' + re.sub(r' \(.*$', '', m.group(1)).strip()
+    return None
 
 
 def first_line(text):
