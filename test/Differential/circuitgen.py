@@ -156,7 +156,6 @@ class ModuleGen:
         self.clk = None
         self.resets = []  # uint<1> reset-like inputs
         self.arst = None
-        self.consts = {}
         self.probe_out = []  # (port name, type) of output probes
         self.used = set()
         self.accessors = {}
