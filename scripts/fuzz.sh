@@ -3,7 +3,8 @@
 #
 # Builds the libFuzzer target orbek-fuzz with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into ${BUILD_DIR:-build-fuzz}, seeds it with
-# every `// -----` chunk of the lit inputs and fuzzes for the given seconds.
+# every `// -----` chunk of the lit inputs and with generated circuits
+# (test/Differential/circuitgen.py), and fuzzes for the given seconds.
 # The corpus grows in fuzz/corpus; crashes, timeouts and round-trip failures
 # land in fuzz/artifacts (both ignored by git). Replay one with
 #   build-fuzz/bin/orbek-fuzz fuzz/artifacts/crash-...
@@ -41,6 +42,14 @@ rm -rf "$seeds"
 "$build/bin/orbek-fuzz-replay" --write-seeds "$seeds" \
   --known-failures "$root/test/Fuzz/known-failures.txt" "$root/test"
 "$build/bin/orbek-fuzz-replay" --write-seeds "$seeds" --split "$root"/examples/*.mlir
+# Generated circuits reach registers, memories, when blocks and forces in
+# combinations the lit inputs do not; the ones longer than -max_len are left
+# out, since the fuzzer would only see their first bytes.
+max_len=8192
+python3 "$root/test/Differential/circuitgen.py" --seeds 1:401 --size 4 --out-dir "$seeds/gen"
+find "$seeds/gen" -name '*.mlir' -size +"$max_len"c -delete
+for f in "$seeds/gen"/*.mlir; do mv "$f" "$seeds/circuitgen-$(basename "$f")"; done
+rmdir "$seeds/gen"
 
 # A dictionary of the op names, type and attribute keywords the suite uses.
 dict="$build/fuzz.dict"
@@ -57,7 +66,7 @@ export ASAN_OPTIONS="detect_leaks=0:allow_user_poisoning=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Fork mode keeps fuzzing after a finding; each one is kept as an artifact.
 "$build/bin/orbek-fuzz" "$work/corpus" "$seeds" \
-  -dict="$dict" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
+  -dict="$dict" -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 \
   -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
   -max_total_time="$seconds" -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" 2>&1 | tee "$work/last-run.log"

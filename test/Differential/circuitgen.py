@@ -1,0 +1,874 @@
+#!/usr/bin/env python3
+"""Writes one random, valid FIRRTL circuit to stdout.
+
+    circuitgen.py --seed S [--size K]
+    circuitgen.py --seeds A:B --out-dir DIR [--size K]
+
+The same seed and size always give the same circuit. The second form writes
+the circuits of the seeds A to B-1 to DIR/seed-S.mlir. Circuits hold ports of
+ground and aggregate types, wires, nodes, registers with and without resets,
+memories, nested when/else blocks, primitive ops, probes and forces, and the
+shapes that the canonicalizer simplifies (self-driven registers, constant
+conditions, single-driver wires, unused memory ports, depth-1 memories, nodes
+of sink-flow values, forced declarations, alias-typed wires).
+
+Every sink but a register is driven (or invalidated) at the top level before
+any conditional connect, so every value is fully initialized. Combinational
+loops are avoided by ordering: each wire, memory and instance gets a rank when
+it is declared, every value carries the highest rank it reads
+combinationally, and a sink of rank t is only driven by values of lower rank.
+Registers and module inputs read at rank -1; the read data of a memory and
+the outputs of an instance read at its rank, which its addresses, enables and
+inputs are ranked with. Forces take their values from module inputs and
+constants, which no force can reach.
+"""
+
+import argparse
+import os
+import random
+import sys
+
+INF = 1 << 30
+
+
+# Types are tuples: ('uint', w), ('sint', w), ('clock',), ('asyncreset',),
+# ('bundle', ((name, flip, type), ...)), ('vector', type, n), ('alias', name, type).
+def uint(w):
+    return ('uint', w)
+
+
+def sint(w):
+    return ('sint', w)
+
+
+CLOCK = ('clock',)
+ASYNC = ('asyncreset',)
+
+
+def tstr(t, top=True):
+    k = t[0]
+    if k in ('uint', 'sint'):
+        s = '%s<%d>' % (k, t[1])
+    elif k in ('clock', 'asyncreset'):
+        s = k
+    elif k == 'bundle':
+        s = 'bundle<' + ', '.join(
+            '%s%s: %s' % (n, ' flip' if f else '', tstr(ft, False))
+            for n, f, ft in t[1]) + '>'
+    elif k == 'vector':
+        s = 'vector<%s, %d>' % (tstr(t[1], False), t[2])
+    elif k == 'alias':
+        s = 'alias<%s, %s>' % (t[1], tstr(t[2], False))
+    elif k == 'probe':
+        s = 'probe<%s>' % tstr(t[1], False)
+    elif k == 'rwprobe':
+        s = 'rwprobe<%s>' % tstr(t[1], False)
+    else:
+        raise ValueError(t)
+    return '!firrtl.' + s if top else s
+
+
+def strip(t):
+    while t[0] == 'alias':
+        t = t[2]
+    return t
+
+
+def is_int(t):
+    return strip(t)[0] in ('uint', 'sint')
+
+
+def width(t):
+    return strip(t)[1]
+
+
+def kind(t):
+    return strip(t)[0]
+
+
+def leaves(t, path=(), flip=False):
+    """The ground leaves of a type: (access path, leaf type, flipped)."""
+    s = strip(t)
+    if s[0] == 'bundle':
+        out = []
+        for i, (n, f, ft) in enumerate(s[1]):
+            out += leaves(ft, path + (('f', n),), flip ^ f)
+        return out
+    if s[0] == 'vector':
+        out = []
+        for i in range(s[2]):
+            out += leaves(s[1], path + (('i', i),), flip)
+        return out
+    return [(path, t, flip)]
+
+
+def passive(t):
+    s = strip(t)
+    if s[0] == 'bundle':
+        return tuple(('bundle', tuple((n, False, passive(ft)) for n, _, ft in s[1])))
+    if s[0] == 'vector':
+        return ('vector', passive(s[1]), s[2])
+    return t
+
+
+def mask_type(t):
+    s = strip(t)
+    if s[0] == 'bundle':
+        return ('bundle', tuple((n, False, mask_type(ft)) for n, _, ft in s[1]))
+    if s[0] == 'vector':
+        return ('vector', mask_type(s[1]), s[2])
+    return uint(1)
+
+
+class Val:
+    """A readable value: its SSA name, type and combinational rank."""
+
+    def __init__(self, name, ty, dep):
+        self.name, self.ty, self.dep = name, ty, dep
+
+
+class Sink:
+    """A ground leaf that must be driven, by values of rank below `rank`."""
+
+    def __init__(self, name, ty, rank, clock=False):
+        self.name, self.ty, self.rank, self.clock = name, ty, rank, clock
+        self.conditional = True  # may also be driven under a when
+
+
+class ModuleGen:
+    def __init__(self, rng, name, size, submodules, public):
+        self.rng = rng
+        self.name = name
+        self.size = size
+        self.submodules = submodules
+        self.public = public
+        self.lines = []
+        self.indent = 4
+        self.counter = 0
+        self.rank = 0
+        self.scopes = [[]]  # readable values, one list per block
+        self.sinks = []
+        self.aggsinks = []  # (name, type, rank) of passive aggregate wires
+        self.regs = []  # (leaf sinks, reset value or None) of registers
+        self.forceable = []  # (rwprobe value, type)
+        self.force_targets = []  # plain-typed declarations, for firrtl.force
+        self.ports = []
+        self.clk = None
+        self.resets = []  # uint<1> reset-like inputs
+        self.arst = None
+        self.probe_out = []  # (port name, type) of output probes
+        self.used = set()
+        self.accessors = {}
+
+    # -- emission helpers ---------------------------------------------------
+    def fresh(self, base):
+        self.counter += 1
+        return '%s%d' % (base, self.counter)
+
+    def emit(self, text):
+        self.lines.append(' ' * self.indent + text)
+
+    def add(self, v):
+        self.scopes[-1].append(v)
+        return v
+
+    def pool(self, pred=lambda v: True):
+        return [v for scope in self.scopes for v in scope if pred(v)]
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    def pick(self, xs):
+        return xs[self.rng.randrange(len(xs))]
+
+    def rand_ground(self, maxw=8, allow_zero=True):
+        w = self.pick([0, 1, 1, 2, 3, 4, 5, 8] if allow_zero else [1, 1, 2, 3, 4, 5, 8])
+        w = min(w, maxw)
+        return uint(w) if self.chance(0.65) else sint(w)
+
+    def rand_agg(self):
+        if self.chance(0.5):
+            return ('vector', self.rand_ground(4), self.rng.randint(1, 3))
+        n = self.rng.randint(1, 3)
+        fields = []
+        for i in range(n):
+            ft = self.rand_ground(5)
+            if self.chance(0.2):
+                ft = ('vector', ft, 2)
+            fields.append(('abcdefg'[i], False, ft))
+        return ('bundle', tuple(fields))
+
+    def const(self, t, value=None):
+        """A constant of ground integer type t (a fresh op each time)."""
+        w = width(t)
+        if value is None:
+            if w == 0:
+                value = 0
+            elif kind(t) == 'uint':
+                value = self.rng.randrange(1 << w)
+            else:
+                value = self.rng.randrange(-(1 << (w - 1)), 1 << (w - 1))
+        name = self.fresh('c')
+        self.emit('%%%s = firrtl.constant %d : %s' % (name, value, tstr(strip(t))))
+        return Val(name, strip(t), -1)
+
+    def access(self, root, path, ty):
+        """The SSA name of a leaf of `root` along `path`; `ty` is root's type."""
+        name = root
+        t = ty
+        for i, step in enumerate(path):
+            s = strip(t)
+            key = (root, path[:i + 1])
+            if key in self.accessors and len(self.scopes) == 1:
+                name = self.accessors[key]
+                t = [ft for n, _, ft in s[1] if n == step[1]][0] if step[0] == 'f' else s[1]
+                continue
+            new = self.fresh('x')
+            if len(self.scopes) == 1:
+                self.accessors[key] = new
+            if step[0] == 'f':
+                self.emit('%%%s = firrtl.subfield %%%s[%s] : %s' % (new, name, step[1], tstr(t)))
+                t = [ft for n, _, ft in s[1] if n == step[1]][0]
+            else:
+                self.emit('%%%s = firrtl.subindex %%%s[%d] : %s' % (new, name, step[1], tstr(t)))
+                t = s[1]
+            name = new
+        return name
+
+    # -- expressions --------------------------------------------------------
+    def op1(self, opname, v, rt, attrs=''):
+        name = self.fresh('e')
+        self.emit('%%%s = firrtl.%s %%%s%s : (%s) -> %s' %
+                  (name, opname, v.name, attrs, tstr(v.ty), tstr(rt)))
+        self.used.add(v.name)
+        return Val(name, rt, v.dep)
+
+    def op2(self, opname, a, b, rt):
+        name = self.fresh('e')
+        self.emit('%%%s = firrtl.%s %%%s, %%%s : (%s, %s) -> %s' %
+                  (name, opname, a.name, b.name, tstr(a.ty), tstr(b.ty), tstr(rt)))
+        self.used.update((a.name, b.name))
+        return Val(name, rt, max(a.dep, b.dep))
+
+    def coerce(self, v, t):
+        """A value of exactly the ground integer type t (up to aliases)."""
+        want = strip(t)
+        s = v
+        ws = width(s.ty)
+        if ws > want[1]:
+            if want[1] == 0:
+                s = self.op1('tail', s, uint(0), ', %d' % ws)
+            else:
+                s = self.op1('bits', s, uint(want[1]), ' %d to 0' % (want[1] - 1))
+        elif ws < want[1]:
+            s = self.op1('pad', s, (kind(s.ty), want[1]), ', %d' % want[1])
+        if kind(s.ty) != want[0]:
+            s = self.op1('asUInt' if want[0] == 'uint' else 'asSInt', s, want)
+        return s
+
+    def readable(self, maxdep):
+        return self.pool(lambda v: v.dep < maxdep and is_int(v.ty))
+
+    def source(self, t, maxdep):
+        """Some value usable to drive a sink of ground type t."""
+        cands = self.readable(maxdep)
+        if not cands or self.chance(0.1):
+            return self.const(t)
+        unused = [v for v in cands if v.name not in self.used]
+        if unused and self.chance(0.6):
+            cands = unused
+        same = [v for v in cands if strip(v.ty) == strip(t)]
+        if same and self.chance(0.6):
+            return self.pick(same)
+        return self.coerce(self.pick(cands), t)
+
+    def operand(self, want_kind=None, maxw=10, minw=0):
+        cands = self.pool(lambda v: is_int(v.ty) and minw <= width(v.ty) <= maxw and
+                          (want_kind is None or kind(v.ty) == want_kind))
+        if not cands:
+            t = (want_kind or 'uint', min(maxw, max(minw, 3)))
+            return self.const(t)
+        unused = [v for v in cands if v.name not in self.used]
+        if unused and self.chance(0.5):
+            return self.pick(unused)
+        return self.pick(cands)
+
+    def gen_expr(self):
+        op = self.pick([
+            'add', 'sub', 'mul', 'div', 'rem', 'and', 'or', 'xor', 'not', 'neg',
+            'cat', 'bits', 'head', 'tail', 'pad', 'shl', 'shr', 'dshl', 'dshr',
+            'eq', 'neq', 'lt', 'leq', 'gt', 'geq', 'mux', 'andr', 'orr', 'xorr',
+            'asUInt', 'asSInt', 'cvt', 'const', 'node', 'probe', 'shape'])
+        if op in ('add', 'sub', 'mul', 'div', 'rem', 'and', 'or', 'xor', 'eq', 'neq',
+                  'lt', 'leq', 'gt', 'geq', 'cat'):
+            a = self.operand(maxw=12)
+            k = kind(a.ty)
+            b = a if self.chance(0.1) else self.operand(k, maxw=12)
+            if kind(b.ty) != k:
+                b = self.coerce(b, (k, width(b.ty)))
+            wa, wb = width(a.ty), width(b.ty)
+            rt = {
+                'add': (k, max(wa, wb) + 1), 'sub': (k, max(wa, wb) + 1),
+                'mul': (k, wa + wb), 'div': (k, wa + (1 if k == 'sint' else 0)),
+                'rem': (k, min(wa, wb)), 'and': uint(max(wa, wb)),
+                'or': uint(max(wa, wb)), 'xor': uint(max(wa, wb)),
+                'cat': uint(wa + wb),
+            }.get(op, uint(1))
+            return self.op2(op, a, b, rt)
+        if op in ('not', 'neg', 'andr', 'orr', 'xorr', 'asUInt', 'asSInt', 'cvt'):
+            a = self.operand(maxw=12)
+            k, w = kind(a.ty), width(a.ty)
+            if op == 'cvt' and a.ty[0] == 'alias':
+                a = self.coerce(a, strip(a.ty))
+            rt = {'not': uint(w), 'neg': sint(w + 1), 'asUInt': uint(w), 'asSInt': sint(w),
+                  'cvt': sint(w + 1) if k == 'uint' else sint(w)}.get(op, uint(1))
+            return self.op1(op, a, rt)
+        if op == 'bits':
+            a = self.operand(minw=1)
+            w = width(a.ty)
+            hi = self.rng.randrange(w)
+            lo = self.rng.randint(0, hi)
+            return self.op1('bits', a, uint(hi - lo + 1), ' %d to %d' % (hi, lo))
+        if op in ('head', 'tail'):
+            a = self.operand()
+            w = width(a.ty)
+            n = self.rng.randint(0, w)
+            return self.op1(op, a, uint(n if op == 'head' else w - n), ', %d' % n)
+        if op in ('pad', 'shl', 'shr'):
+            a = self.operand()
+            k, w = kind(a.ty), width(a.ty)
+            n = self.rng.randint(0, w + 3 if op != 'shl' else 3)
+            rt = {'pad': (k, max(w, n)), 'shl': (k, w + n),
+                  'shr': (k, max(w - n, 1 if k == 'sint' else 0))}[op]
+            return self.op1(op, a, rt, ', %d' % n)
+        if op in ('dshl', 'dshr'):
+            a = self.operand(maxw=8)
+            b = self.operand('uint', maxw=2 if op == 'dshl' else 4)
+            w = width(a.ty)
+            rt = (kind(a.ty), w + (1 << width(b.ty)) - 1 if op == 'dshl' else w)
+            return self.op2(op, a, b, rt)
+        if op == 'mux':
+            sel = self.operand('uint', maxw=1, minw=1)
+            a = self.operand()
+            b = a if self.chance(0.15) else self.operand(kind(a.ty))
+            if kind(b.ty) != kind(a.ty):
+                b = self.coerce(b, (kind(a.ty), width(b.ty)))
+            if self.chance(0.15):
+                sel = self.const(uint(1))
+            rt = (kind(a.ty), max(width(a.ty), width(b.ty)))
+            name = self.fresh('e')
+            self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
+                name, sel.name, a.name, b.name, tstr(sel.ty), tstr(a.ty), tstr(b.ty), tstr(rt)))
+            self.used.update((sel.name, a.name, b.name))
+            return Val(name, rt, max(sel.dep, a.dep, b.dep))
+        if op == 'const':
+            return self.const(self.rand_ground(8))
+        if op == 'node':
+            a = self.operand()
+            name = self.fresh('n')
+            top = len(self.scopes) == 1
+            if top and self.chance(0.25) and a.ty[0] != 'alias':
+                self.emit('%%%s, %%%s_ref = firrtl.node %%%s forceable : %s' %
+                          (name, name, a.name, tstr(a.ty)))
+                self.forceable.append((Val(name + '_ref', ('rwprobe', a.ty), -1), a.ty))
+            else:
+                self.emit('%%%s = firrtl.node %%%s : %s' % (name, a.name, tstr(a.ty)))
+            if top and a.ty[0] != 'alias':
+                self.force_targets.append(Val(name, a.ty, a.dep))
+            self.used.add(a.name)
+            return Val(name, a.ty, a.dep)
+        if op == 'probe':
+            a = self.operand()
+            p = self.fresh('p')
+            self.emit('%%%s = firrtl.ref.send %%%s : %s' % (p, a.name, tstr(a.ty)))
+            name = self.fresh('e')
+            self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (name, p, tstr(('probe', a.ty))))
+            self.used.add(a.name)
+            return Val(name, a.ty, a.dep)
+        # Shapes that the folds answer with an operand.
+        a = self.operand(minw=1)
+        k, w = kind(a.ty), width(a.ty)
+        which = self.rng.randrange(5)
+        if which == 0:  # asUInt(asSInt(x)) or asSInt(asUInt(x))
+            mid = self.op1('asSInt' if k == 'uint' else 'asUInt', a,
+                           sint(w) if k == 'uint' else uint(w))
+            return self.op1('asUInt' if k == 'uint' else 'asSInt', mid, (k, w))
+        if which == 1:  # bits(cat(y, x), w-1, 0)
+            b = self.operand(k)
+            c = self.op2('cat', b, a, uint(width(b.ty) + w))
+            return self.op1('bits', c, uint(w), ' %d to 0' % (w - 1))
+        if which == 2:  # pad without widening
+            return self.op1('pad', a, (k, w), ', %d' % self.rng.randint(0, w))
+        if which == 3:  # and(x, x) / or(x, x)
+            return self.op2(self.pick(['and', 'or']), a, a, uint(w))
+        sel = self.operand('uint', maxw=1, minw=1)  # mux with equal arms
+        name = self.fresh('e')
+        self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
+            name, sel.name, a.name, a.name, tstr(sel.ty), tstr(a.ty), tstr(a.ty), tstr(strip(a.ty))))
+        return Val(name, strip(a.ty), max(a.dep, sel.dep))
+
+    # -- declarations -------------------------------------------------------
+    def next_rank(self):
+        self.rank += 1
+        return self.rank
+
+    def add_leaves(self, root, ty, dep, rank=None, sink_if=None, readable=True,
+                   regs=None):
+        """Registers the leaves of a declared value as readable and/or sinks."""
+        for path, lt, flip in leaves(ty):
+            name = self.access(root, path, ty) if path else root
+            if lt[0] == 'clock':
+                if sink_if is not None and sink_if(flip):
+                    self.sinks.append(Sink(name, lt, rank, clock=True))
+                continue
+            if lt[0] == 'asyncreset':
+                continue
+            if sink_if is not None and sink_if(flip):
+                s = Sink(name, lt, rank)
+                self.sinks.append(s)
+                if regs is not None:
+                    regs.append(s)
+                if readable:
+                    self.add(Val(name, lt, dep))
+            else:
+                self.add(Val(name, lt, dep))
+
+    def decl_wire(self):
+        r = self.next_rank()
+        name = self.fresh('w')
+        roll = self.rng.random()
+        if roll < 0.25:
+            ty = self.rand_agg()
+        elif roll < 0.4:
+            ty = ('alias', self.pick(['A', 'B']), self.rand_ground(6))
+        elif roll < 0.5:
+            inner = self.rand_ground(4)
+            ty = ('bundle', (('a', False, uint(1)),
+                             ('b', False, ('alias', 'E', inner))))
+        else:
+            ty = self.rand_ground()
+        if roll >= 0.5 and self.chance(0.2):
+            self.emit('%%%s, %%%s_ref = firrtl.wire forceable : %s, %s' %
+                      (name, name, tstr(ty), tstr(('rwprobe', ty))))
+            self.forceable.append((Val(name + '_ref', ('rwprobe', ty), -1), ty))
+        elif self.chance(0.1) and ty[0] != 'alias' and is_int(ty):
+            self.emit('%%%s = firrtl.wire sym @%s : %s' % (name, name, tstr(ty)))
+            p = self.fresh('rw')
+            self.emit('%%%s = firrtl.ref.rwprobe <@%s::@%s> : %s' %
+                      (p, self.name, name, tstr(('rwprobe', ty))))
+            self.forceable.append((Val(p, ('rwprobe', ty), -1), ty))
+        else:
+            self.emit('%%%s = firrtl.wire : %s' % (name, tstr(ty)))
+        if strip(ty)[0] in ('bundle', 'vector'):
+            self.aggsinks.append((name, ty, r))
+        elif ty[0] != 'alias':
+            self.force_targets.append(Val(name, ty, r))
+        self.add_leaves(name, ty, r, rank=r, sink_if=lambda f: True)
+
+    def decl_reg(self):
+        name = self.fresh('r')
+        reset = None
+        if self.chance(0.5) and (self.resets or self.arst):
+            ty = self.rand_ground()
+            use_async = self.arst is not None and (not self.resets or self.chance(0.4))
+            if use_async:
+                rsig, rtype = self.arst, ASYNC
+                rv = self.const(ty)
+            else:
+                rv_sig = self.pick(self.resets)
+                rsig, rtype = rv_sig.name, rv_sig.ty
+                cands = self.pool(lambda v: v.dep < 0 and v.ty == ty)
+                rv = self.pick(cands) if cands and self.chance(0.4) else self.const(ty)
+            forceable = self.chance(0.15)
+            if forceable:
+                self.emit('%%%s, %%%s_ref = firrtl.regreset %%%s, %%%s, %%%s forceable : %s, %s, %s, %s, %s' % (
+                    name, name, self.clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty),
+                    tstr(ty), tstr(('rwprobe', ty))))
+                self.forceable.append((Val(name + '_ref', ('rwprobe', ty), -1), ty))
+            else:
+                self.emit('%%%s = firrtl.regreset %%%s, %%%s, %%%s : %s, %s, %s, %s' % (
+                    name, self.clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty), tstr(ty)))
+            reset = rv
+            self.force_targets.append(Val(name, ty, -1))
+        else:
+            ty = self.rand_agg() if self.chance(0.3) else self.rand_ground()
+            self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, self.clk, tstr(CLOCK), tstr(ty)))
+        leafs = []
+        self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs)
+        self.regs.append((leafs, reset))
+
+    def decl_mem(self):
+        r = self.next_rank()
+        name = self.fresh('m')
+        depth = self.pick([1, 1, 2, 3, 4, 8])
+        abits = max(1, (depth - 1).bit_length())
+        dt = self.rand_ground(8, allow_zero=False) if self.chance(0.8) else self.rand_agg()
+        mt = mask_type(dt)
+        kinds = []
+        for _ in range(self.rng.randint(1, 3)):
+            kinds.append(self.pick(['r', 'w', 'rw']))
+        names = []
+        types = []
+        for i, k in enumerate(kinds):
+            names.append('%s%d' % (k, i))
+            if k == 'r':
+                types.append(('bundle', (('addr', False, uint(abits)), ('en', False, uint(1)),
+                                         ('clk', False, CLOCK), ('data', True, dt))))
+            elif k == 'w':
+                types.append(('bundle', (('addr', False, uint(abits)), ('en', False, uint(1)),
+                                         ('clk', False, CLOCK), ('data', False, dt),
+                                         ('mask', False, mt))))
+            else:
+                types.append(('bundle', (('addr', False, uint(abits)), ('en', False, uint(1)),
+                                         ('clk', False, CLOCK), ('rdata', True, dt),
+                                         ('wmode', False, uint(1)), ('wdata', False, dt),
+                                         ('wmask', False, mt))))
+        ruw = self.pick(['Undefined', 'Old', 'New'])
+        lat = self.pick([0, 1])
+        # A plain depth-1 memory: read at once, its fields driven only at the
+        # top level and nothing else reading them, as a register would be.
+        plain = depth == 1 and self.chance(0.5)
+        if plain:
+            lat = 0
+        first_sink = len(self.sinks)
+        results = ['%s_%s' % (name, n) for n in names]
+        self.emit('%s = firrtl.mem %s {depth = %d : i64, name = "%s", portNames = [%s], '
+                  'readLatency = %d : i32, writeLatency = 1 : i32} : %s' % (
+                      ', '.join('%' + x for x in results), ruw, depth, name,
+                      ', '.join('"%s"' % n for n in names), lat,
+                      ', '.join(tstr(t) for t in types)))
+        read_side = ('addr', 'en', 'wmode')
+        for res, k, t in zip(results, kinds, types):
+            for fname, flip, ft in t[1]:
+                fval = self.access(res, (('f', fname),), t)
+                if flip:
+                    # Read data; sometimes left unread (an unused port).
+                    if self.chance(0.85):
+                        self.add_leaves(fval, ft, r)
+                    continue
+                if ft[0] == 'clock':
+                    self.sinks.append(Sink(fval, ft, INF, clock=True))
+                    continue
+                # Addresses and enables rank with the memory, so that a node of
+                # one (a read of a sink) reads at the memory's rank.
+                rank = r if fname in read_side else INF
+                for path, lt, _ in leaves(ft):
+                    lname = self.access(fval, path, ft) if path else fval
+                    self.sinks.append(Sink(lname, lt, rank))
+                    if fname == 'addr' and not plain and self.chance(0.12):
+                        # A node of a sink-flow value, read later.
+                        n = self.fresh('n')
+                        self.emit('%%%s = firrtl.node %%%s : %s' % (n, lname, tstr(lt)))
+                        self.add(Val(n, lt, r))
+        if plain:
+            for sink in self.sinks[first_sink:]:
+                sink.conditional = False
+        # Depth-1 feedback shapes: write data driven by read data.
+        if depth == 1:
+            rdata = [self.access(res, (('f', 'data' if k == 'r' else 'rdata'),), t)
+                     for res, k, t in zip(results, kinds, types) if k != 'w']
+            for res, k, t in zip(results, kinds, types):
+                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.6):
+                    continue
+                field = 'data' if k == 'w' else 'wdata'
+                dst = self.access(res, (('f', field),), t)
+                self.feedback.append((dst, self.pick(rdata), dt))
+                if k == 'w' and width(dt) >= 1 and self.chance(0.5):
+                    en = self.access(res, (('f', 'en'),), t)
+                    src = self.pick(rdata)
+                    self.feedback.append((en, src, dt))
+
+    def decl_instance(self):
+        if not self.submodules:
+            return
+        sub = self.pick(self.submodules)
+        r = self.next_rank()
+        name = self.fresh('u')
+        results = ['%s_%s' % (name, p[1]) for p in sub.ports]
+        self.emit('%s = firrtl.instance %s @%s(%s)' % (
+            ', '.join('%' + x for x in results), name, sub.name,
+            ', '.join('%s %s: %s' % (d, n, tstr(t)) for d, n, t in sub.ports)))
+        for res, (d, n, t) in zip(results, sub.ports):
+            if t[0] == 'probe':
+                v = self.fresh('e')
+                self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (v, res, tstr(t)))
+                self.add(Val(v, t[1], r))
+                continue
+            if t[0] == 'clock':
+                self.sinks.append(Sink(res, t, INF, clock=True))
+                continue
+            if t[0] == 'asyncreset':
+                self.async_sinks.append(res)
+                continue
+            if d == 'in':
+                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: not f, readable=False)
+            else:
+                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False)
+
+    # -- statements ---------------------------------------------------------
+    def drive(self, s, maxdep=None, conn=None):
+        if s.clock:
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (s.name, self.clk, tstr(CLOCK)))
+            return
+        limit = s.rank if maxdep is None else min(s.rank, maxdep)
+        if self.chance(0.08):
+            inv = self.fresh('inv')
+            self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(strip(s.ty))))
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
+                      (s.name, inv, tstr(s.ty), tstr(strip(s.ty))))
+            return
+        # A narrower source of the same kind through the extending connect.
+        cands = [v for v in self.readable(limit)
+                 if kind(v.ty) == kind(s.ty) and width(v.ty) < width(s.ty)]
+        if cands and self.chance(0.15):
+            v = self.pick(cands)
+            self.used.add(v.name)
+            self.emit('firrtl.connect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
+            return
+        v = self.source(s.ty, limit)
+        self.used.add(v.name)
+        self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
+
+    def gen_when(self, depth, conds_dep):
+        cands = self.pool(lambda v: strip(v.ty) == uint(1))
+        roll = self.rng.random()
+        if roll < 0.15 or not cands:
+            c = self.fresh('c')
+            const = self.chance(0.5)
+            self.emit('%%%s = firrtl.constant %d : %s' % (
+                c, self.rng.randint(0, 1), '!firrtl.const.uint<1>' if const else '!firrtl.uint<1>'))
+            cond = Val(c, ('const', uint(1)) if const else uint(1), -1)
+            ctype = '!firrtl.const.uint<1>' if const else '!firrtl.uint<1>'
+        else:
+            cond = self.pick(cands)
+            ctype = tstr(cond.ty)
+        dep = max(conds_dep, cond.dep)
+        self.emit('firrtl.when %%%s : %s {' % (cond.name, ctype))
+        self.block(depth + 1, dep)
+        if self.chance(0.6):
+            self.emit('} else {')
+            self.block(depth + 1, dep)
+        self.emit('}')
+
+    def block(self, depth, conds_dep):
+        self.indent += 2
+        self.scopes.append([])
+        for _ in range(self.rng.randint(1, 4)):
+            roll = self.rng.random()
+            if roll < 0.25:
+                self.add(self.gen_expr())
+            elif roll < 0.4 and depth < 3:
+                self.gen_when(depth, conds_dep)
+            else:
+                targets = [s for s in self.sinks
+                           if s.rank > conds_dep and not s.clock and s.conditional]
+                if targets:
+                    s = self.pick(targets)
+                    self.drive(s)
+        self.scopes.pop()
+        self.indent -= 2
+
+    # -- module -------------------------------------------------------------
+    def make_ports(self, is_sub):
+        ports = [('in', 'clk', CLOCK)]
+        if self.chance(0.8):
+            ports.append(('in', 'rst', uint(1)))
+        if self.chance(0.4):
+            ports.append(('in', 'arst', ASYNC))
+        for i in range(self.rng.randint(2, 5 if not is_sub else 3)):
+            roll = self.rng.random()
+            if roll < 0.7:
+                t = self.rand_ground()
+            elif roll < 0.8:
+                t = ('alias', 'A', self.rand_ground(6))
+            elif roll < 0.9:
+                t = ('bundle', (('a', False, self.rand_ground(4)), ('b', True, self.rand_ground(4))))
+            else:
+                t = self.rand_agg()
+            ports.append(('in', 'i%d' % i, t))
+        for i in range(self.rng.randint(2, 4)):
+            roll = self.rng.random()
+            if roll < 0.7:
+                t = self.rand_ground()
+            elif roll < 0.85:
+                t = ('bundle', (('a', False, self.rand_ground(4)), ('b', True, self.rand_ground(4))))
+            else:
+                t = self.rand_agg()
+            ports.append(('out', 'o%d' % i, t))
+        if is_sub and self.chance(0.4):
+            ports.append(('out', 'pr', ('probe', self.rand_ground(5, allow_zero=False))))
+        return ports
+
+    def generate(self, is_sub):
+        self.feedback = []
+        self.async_sinks = []
+        self.ports = self.make_ports(is_sub)
+        body_start = len(self.lines)
+        for d, n, t in self.ports:
+            if t[0] == 'clock':
+                self.clk = n
+            elif t[0] == 'asyncreset':
+                self.arst = n
+            elif t[0] == 'probe':
+                pass
+            elif d == 'in':
+                if n == 'rst':
+                    self.resets.append(Val(n, t, -1))
+                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: f, readable=False)
+            else:
+                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: not f, readable=False)
+        # Inputs are what forces drive and what their predicates read: a
+        # force source that read its target would make a loop.
+        self.inputs = self.pool()
+        for v in self.pool():
+            if strip(v.ty) == uint(1) and v.name != 'rst' and self.chance(0.3):
+                self.resets.append(v)
+        # Declarations and expressions.
+        for _ in range(self.size):
+            roll = self.rng.random()
+            if roll < 0.35:
+                self.add(self.gen_expr())
+            elif roll < 0.55:
+                self.decl_wire()
+            elif roll < 0.72:
+                self.decl_reg()
+            elif roll < 0.84:
+                self.decl_mem()
+            elif roll < 0.92 and self.submodules:
+                self.decl_instance()
+            else:
+                self.add(self.gen_expr())
+        for n in self.async_sinks:
+            if self.arst:
+                self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, self.arst, tstr(ASYNC)))
+            else:
+                v = self.source(uint(1), 0)
+                a = self.op1('asAsyncReset', v, ASYNC)
+                self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, a.name, tstr(ASYNC)))
+        # Defaults: every sink is driven or invalidated before any when block.
+        for name, ty, r in self.aggsinks:
+            if self.chance(0.3):
+                inv = self.fresh('inv')
+                self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(passive(ty))))
+                self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
+                          (name, inv, tstr(ty), tstr(passive(ty))))
+        # Feedback destinations are driven once, by their read data.
+        skip = {s.name for leafs, _ in self.regs for s in leafs}
+        skip.update(dst for dst, _, _ in self.feedback)
+        for s in list(self.sinks):
+            if s.name in skip:
+                continue
+            self.drive(s)
+        for dst, src, dt in self.feedback:
+            sink = [s for s in self.sinks if s.name == dst][0]
+            if self.chance(0.4):  # through a node, which folds away
+                n = self.fresh('n')
+                self.emit('%%%s = firrtl.node %%%s : %s' % (n, src, tstr(dt)))
+                src = n
+            v = self.coerce(Val(src, dt, 0), sink.ty)
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
+                      (dst, v.name, tstr(sink.ty), tstr(v.ty)))
+        for leafs, reset in self.regs:
+            for s in leafs:
+                roll = self.rng.random()
+                if roll < 0.15:
+                    self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
+                              (s.name, s.name, tstr(s.ty), tstr(s.ty)))
+                elif roll < 0.3 and reset is not None:
+                    self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
+                              (s.name, reset.name, tstr(s.ty), tstr(reset.ty)))
+                elif roll < 0.85:
+                    self.drive(s)
+        # Conditional connects.
+        for _ in range(self.rng.randint(0, 3)):
+            self.gen_when(0, -1)
+        self.gen_forces()
+        if is_sub:
+            for d, n, t in self.ports:
+                if t[0] == 'probe':
+                    v = self.source(t[1], INF)
+                    if v.ty != t[1]:  # an alias of the probed type
+                        v = self.op1('pad', v, t[1], ', %d' % width(t[1]))
+                    p = self.fresh('p')
+                    self.emit('%%%s = firrtl.ref.send %%%s : %s' % (p, v.name, tstr(v.ty)))
+                    self.emit('firrtl.ref.define %%%s, %%%s : %s' % (n, p, tstr(('probe', v.ty))))
+        header = 'firrtl.module %s@%s(%s) {' % (
+            '' if self.public else 'private ', self.name,
+            ', '.join('%s %%%s: %s' % (d, n, tstr(t)) for d, n, t in self.ports))
+        self.lines.insert(body_start, '  ' + header)
+        self.lines.append('  }')
+
+    def gen_forces(self):
+        if not self.chance(0.35):
+            return
+        stable = lambda t: [v for v in self.inputs if v.ty == t]
+        for v in self.force_targets:
+            if not self.chance(0.3):
+                continue
+            srcs = stable(v.ty)
+            src = self.pick(srcs) if srcs and self.chance(0.5) else self.const(v.ty)
+            self.emit('firrtl.force %%%s, %%%s : %s, %s' % (v.name, src.name, tstr(v.ty), tstr(v.ty)))
+        for ref, ty in self.forceable:
+            if not is_int(ty) or ty[0] == 'alias' or not self.chance(0.6):
+                continue
+            srcs = stable(ty)
+            src = self.pick(srcs) if srcs and self.chance(0.5) else self.const(ty)
+            preds = [v for v in self.inputs if v.ty == uint(1)]
+            roll = self.rng.random()
+            if roll < 0.4 and preds:
+                pred = self.pick(preds)
+                self.emit('firrtl.ref.force %%%s, %%%s, %%%s, %%%s : %s, %s, %s, %s' % (
+                    self.clk, pred.name, ref.name, src.name, tstr(CLOCK), tstr(pred.ty),
+                    tstr(ref.ty), tstr(ty)))
+                if self.chance(0.5):
+                    pred = self.pick(preds)
+                    self.emit('firrtl.ref.release %%%s, %%%s, %%%s : %s, %s, %s' % (
+                        self.clk, pred.name, ref.name, tstr(CLOCK), tstr(pred.ty), tstr(ref.ty)))
+            else:
+                one = self.const(uint(1), 1)
+                self.emit('firrtl.ref.force_initial %%%s, %%%s, %%%s : %s, %s, %s' % (
+                    one.name, ref.name, src.name, tstr(one.ty), tstr(ref.ty), tstr(ty)))
+                if self.chance(0.2):
+                    pred = self.const(uint(1), self.rng.randint(0, 1))
+                    self.emit('firrtl.ref.release_initial %%%s, %%%s : %s, %s' % (
+                        pred.name, ref.name, tstr(pred.ty), tstr(ref.ty)))
+
+
+def generate(seed, size):
+    rng = random.Random(seed)
+    subs = []
+    lines = []
+    for i in range(rng.choice([0, 0, 1, 1, 2])):
+        m = ModuleGen(rng, 'Sub%d' % i, max(2, size // 2), [], False)
+        m.generate(True)
+        subs.append(m)
+        lines += m.lines
+    top = ModuleGen(rng, 'Top', size, subs, True)
+    top.generate(False)
+    lines += top.lines
+    return '\n'.join(['// circuitgen seed %d size %d' % (seed, size),
+                      'firrtl.circuit "Top" {'] + lines + ['}', ''])
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    which = ap.add_mutually_exclusive_group(required=True)
+    which.add_argument('--seed', type=int)
+    which.add_argument('--seeds', help='A:B, the half-open range of seeds')
+    ap.add_argument('--out-dir')
+    ap.add_argument('--size', type=int, default=12)
+    args = ap.parse_args()
+    if args.seed is not None:
+        sys.stdout.write(generate(args.seed, args.size))
+        return
+    first, sep, last = args.seeds.partition(':')
+    if not sep or not first.isdigit() or not last.isdigit() or not args.out_dir:
+        ap.error('--seeds takes A:B and needs --out-dir')
+    os.makedirs(args.out_dir, exist_ok=True)
+    for seed in range(int(first), int(last)):
+        with open(os.path.join(args.out_dir, 'seed-%d.mlir' % seed), 'w') as f:
+            f.write(generate(seed, args.size))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,223 @@
+//===- Simulator.h - Cycle-accurate evaluation of a circuit -------*- C++ -*-===//
+//
+// Simulates the main module of a firrtl circuit, with every instance
+// flattened, cycle by cycle on one clock. Every value is split into its
+// ground leaves; each leaf carries a `BitValue`, so unknown bits (x) are
+// tracked bit by bit.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ORBEK_SIM_SIMULATOR_H
+#define ORBEK_SIM_SIMULATOR_H
+
+#include "BitValue.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/StringMap.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace orbek::sim {
+
+/// How a run ended.
+enum class SimStatus { Ok = 0, Unsupported = 3, CombLoop = 4 };
+
+/// One ground leaf of a type, in pre-order of the aggregate.
+struct Leaf {
+  unsigned width = 0;
+  bool isSigned = false;
+  bool flip = false;      // flipped an odd number of times from the root
+  bool isClock = false;
+  bool isAsyncReset = false;
+  bool isReset = false;   // the uninferred reset type
+  std::string suffix;     // `.field` and `[index]` from the root
+};
+
+class Simulator {
+public:
+  explicit Simulator(firrtl::CircuitOp circuit);
+  ~Simulator();
+
+  /// Builds the flattened design. Fails with the status and message of the
+  /// first construct it cannot simulate.
+  SimStatus elaborate();
+
+  /// Overrides the random input of `path` in `cycle`.
+  void setInput(unsigned cycle, const std::string &path, BitValue value);
+
+  /// Runs `cycles` cycles, writing the outputs of each cycle to `os`.
+  SimStatus run(unsigned cycles, uint64_t seed, llvm::raw_ostream &os);
+
+  const std::string &getError() const { return error; }
+
+private:
+  /// A value of one instance context; values are held by their opaque
+  /// pointer so that keys order.
+  using Key = std::pair<unsigned, const void *>;
+  /// One leaf of a value of one instance context.
+  using LeafKey = std::tuple<unsigned, const void *, unsigned>;
+
+  /// An instance of a module: the root is context 0.
+  struct Context {
+    firrtl::FModuleOp module;
+    int parent = -1;
+    mlir::Operation *instance = nullptr;
+  };
+  /// A one-bit condition: a when condition (possibly negated), or a dynamic
+  /// index compared with `equals`.
+  struct Cond {
+    unsigned ctx;
+    mlir::Value value;
+    bool negate = false;
+    int64_t equals = -1;
+  };
+  /// A connect of one leaf, under its conditions.
+  struct Driver {
+    std::vector<Cond> conds;
+    unsigned ctx;
+    mlir::Value src;
+    unsigned srcLeaf;
+  };
+  struct MemPort {
+    mlir::Value value;
+    firrtl::MemOp::PortKind kind;
+    unsigned addr = 0, en = 1, data = 0, mask = 0, wmode = 0, wdata = 0;
+    /// Read data of a latency-1 port, and its value after the next edge.
+    std::vector<BitValue> captured, pending;
+  };
+  struct Memory {
+    unsigned ctx;
+    firrtl::MemOp op;
+    uint64_t depth;
+    unsigned readLatency;
+    firrtl::RUWBehavior ruw;
+    mlir::Type dataType;
+    std::vector<MemPort> ports;
+    std::vector<std::vector<BitValue>> contents, pending;
+  };
+  /// A probe forcing or releasing statement.
+  struct Force {
+    mlir::Operation *op;
+    unsigned ctx;
+    std::vector<Cond> conds;
+    bool isRelease, isInitial;
+    std::vector<LeafKey> targets;
+  };
+  /// A force in effect on one leaf. `Maybe` reads the forced value merged
+  /// with the unforced one (the force was applied under an unknown
+  /// predicate); `Unknown` reads x.
+  struct ForceState {
+    enum Mode { On, Maybe, Unknown } mode;
+    unsigned ctx;
+    mlir::Value src;
+    unsigned srcLeaf;
+  };
+
+  static mlir::Value value(const void *p) {
+    return mlir::Value::getFromOpaquePointer(p);
+  }
+  static LeafKey leafKey(unsigned ctx, mlir::Value v, unsigned leaf) {
+    return {ctx, v.getAsOpaquePointer(), leaf};
+  }
+
+  // Types.
+  const std::vector<Leaf> *leaves(mlir::Type type);
+  std::optional<std::pair<unsigned, unsigned>> fieldLeafRange(mlir::Type type,
+                                                              uint64_t fieldID);
+  unsigned fieldLeafOffset(mlir::Type type, unsigned index);
+
+  // Elaboration.
+  bool elaborateContext(unsigned ctx);
+  bool walkBlock(unsigned ctx, mlir::Block &block,
+                 const std::vector<Cond> &conds);
+  bool addConnect(unsigned ctx, mlir::Operation *op, mlir::Value dest,
+                  mlir::Value src, const std::vector<Cond> &conds,
+                  bool isForce);
+  /// Per leaf of a connect destination, the leaves it may drive, each under
+  /// the conditions of the dynamic indices on the way.
+  using LhsLeaves =
+      std::vector<std::vector<std::pair<LeafKey, std::vector<Cond>>>>;
+  bool lhsLeaves(unsigned ctx, mlir::Value dest, LhsLeaves &out,
+                 bool anyValue = false);
+  bool refTargets(unsigned ctx, mlir::Value ref, std::vector<LeafKey> &out,
+                  unsigned depth = 0);
+  bool addMemory(unsigned ctx, firrtl::MemOp op);
+  Key canonical(unsigned ctx, mlir::Value value);
+  bool isSlot(mlir::Value value);
+  bool fail(SimStatus status, const std::string &message);
+  bool unsupported(mlir::Operation *op);
+
+  // Evaluation.
+  BitValue eval(unsigned ctx, mlir::Value value, unsigned leaf);
+  BitValue evalOp(unsigned ctx, mlir::Operation *op, mlir::Value value,
+                  unsigned leaf);
+  BitValue evalGround(unsigned ctx, mlir::Operation *op, const Leaf &result);
+  BitValue readSlot(unsigned ctx, mlir::Value value, unsigned leaf);
+  BitValue driven(const std::vector<Driver> *list, BitValue init,
+                  const Leaf &dest);
+  BitValue condOf(const std::vector<Cond> &conds);
+  BitValue readMemory(Memory &mem, MemPort &port, unsigned leaf);
+  BitValue memRead(Memory &mem,
+                   const std::vector<std::vector<BitValue>> &data,
+                   const BitValue &addr, const BitValue &en, unsigned leaf);
+  BitValue inputValue(const std::string &path, const Leaf &leaf);
+  void clockEdge();
+  void memoryEdge(Memory &mem);
+  void applyForce(const Force &f, const BitValue &pred);
+
+  firrtl::CircuitOp circuit;
+  mlir::SymbolTable symbols;
+  std::vector<Context> contexts;
+  llvm::DenseMap<mlir::Type, std::unique_ptr<std::vector<Leaf>>> leafCache;
+
+  /// Drivers of the leaves of wires, ports, instance ports, registers and
+  /// memory port fields, in program order; and the `firrtl.force`
+  /// statements of each leaf.
+  std::map<LeafKey, std::vector<Driver>> drivers, staticForces;
+  /// The source of each defined probe.
+  std::map<Key, Key> refDefines;
+  /// The declaration and leaf offset that each `firrtl.ref.rwprobe` reaches.
+  std::map<Key, std::pair<Key, unsigned>> rwTargets;
+  /// Register state per leaf, and the registers of the design.
+  std::map<LeafKey, BitValue> regState;
+  std::vector<std::pair<unsigned, mlir::Operation *>> registers;
+  /// Memories, and each memory port value with its memory and port index.
+  std::vector<std::unique_ptr<Memory>> memories;
+  std::map<Key, std::pair<Memory *, unsigned>> memPorts;
+  /// The probe forcing and releasing statements, in program order, and the
+  /// forces in effect.
+  std::vector<Force> forces;
+  std::map<LeafKey, ForceState> forceStates;
+
+  /// The leaves of the main module's ports.
+  struct PortLeaf {
+    std::string path;
+    mlir::Value port;
+    unsigned leaf;
+    Leaf info;
+    bool isOutput;
+  };
+  std::vector<PortLeaf> portLeaves;
+  std::map<Key, unsigned> portLeafBase;
+  std::vector<unsigned> printOrder;
+
+  // Per-cycle state.
+  unsigned cycle = 0;
+  uint64_t seed = 0;
+  unsigned depth = 0;
+  llvm::DenseMap<LeafKey, BitValue> cache;
+  llvm::DenseSet<LeafKey> inProgress;
+  std::map<std::pair<unsigned, std::string>, BitValue> inputOverrides;
+
+  SimStatus status = SimStatus::Ok;
+  std::string error;
+};
+
+} // namespace orbek::sim
+
+#endif // ORBEK_SIM_SIMULATOR_H
