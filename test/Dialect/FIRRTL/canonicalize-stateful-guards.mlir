@@ -404,3 +404,39 @@ firrtl.module @PropertySinks(in %clk: !firrtl.clock, in %x: !firrtl.uint<1>, in 
   firrtl.matchingconnect %q2, %d1 : !firrtl.uint<1>
 }
 }
+
+// -----
+
+// A shift or head/tail that keeps every bit of an alias-typed input stands
+// for it only through a `bits`, whose result has the plain type: the input
+// itself would leave the element driven through the alias, and the vector
+// built from the elements would not verify.
+// CHECK-LABEL: firrtl.module @AliasShifts(
+// CHECK-COUNT-4: firrtl.bits %a 0 to 0 : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
+// CHECK-NOT:     firrtl.bits
+// CHECK:         firrtl.matchingconnect %q, %p
+// CHECK:         firrtl.vectorcreate
+// CHECK-SAME:      -> !firrtl.vector<uint<1>, 4>
+firrtl.circuit "AliasShifts" {
+firrtl.module @AliasShifts(in %a: !firrtl.alias<A, uint<1>>, in %p: !firrtl.uint<2>,
+                           out %o: !firrtl.vector<uint<1>, 4>, out %q: !firrtl.uint<2>) {
+  %z = firrtl.constant 0 : !firrtl.uint<0>
+  %w = firrtl.wire : !firrtl.vector<uint<1>, 4>
+  %e0 = firrtl.shr %a, 0 : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
+  %e1 = firrtl.dshr %a, %z : (!firrtl.alias<A, uint<1>>, !firrtl.uint<0>) -> !firrtl.uint<1>
+  %e2 = firrtl.head %a, 1 : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
+  %e3 = firrtl.tail %a, 0 : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
+  %w0 = firrtl.subindex %w[0] : !firrtl.vector<uint<1>, 4>
+  %w1 = firrtl.subindex %w[1] : !firrtl.vector<uint<1>, 4>
+  %w2 = firrtl.subindex %w[2] : !firrtl.vector<uint<1>, 4>
+  %w3 = firrtl.subindex %w[3] : !firrtl.vector<uint<1>, 4>
+  firrtl.matchingconnect %w0, %e0 : !firrtl.uint<1>, !firrtl.uint<1>
+  firrtl.matchingconnect %w1, %e1 : !firrtl.uint<1>, !firrtl.uint<1>
+  firrtl.matchingconnect %w2, %e2 : !firrtl.uint<1>, !firrtl.uint<1>
+  firrtl.matchingconnect %w3, %e3 : !firrtl.uint<1>, !firrtl.uint<1>
+  firrtl.matchingconnect %o, %w : !firrtl.vector<uint<1>, 4>, !firrtl.vector<uint<1>, 4>
+  // A plain input of the result's type is forwarded as before.
+  %t = firrtl.tail %p, 0 : (!firrtl.uint<2>) -> !firrtl.uint<2>
+  firrtl.matchingconnect %q, %t : !firrtl.uint<2>
+}
+}

@@ -222,9 +222,10 @@ static void replaceWithBits(Operation *op, Value value, unsigned hi,
                             unsigned lo, PatternRewriter &rewriter) {
   Type type = op->getResult(0).getType();
   Location loc = op->getLoc();
-  // All the bits of a value that a connect may not read still go through
-  // a new op, which may.
-  if (intWidth(value.getType()) != intWidth(type) || !isReadableSource(value))
+  // The value itself stands in only with exactly the result's type (not
+  // through an alias) and where a connect may read it; otherwise its bits go
+  // through a new op.
+  if (value.getType() != type || !isReadableSource(value))
     value = BitsPrimOp::create(rewriter, loc, value, hi, lo);
   if (type_isa<SIntType>(type) && !type_isa<SIntType>(value.getType()))
     value = rewriter.createOrFold<AsSIntPrimOp>(loc, type_cast<SIntType>(type),
