@@ -86,3 +86,31 @@ firrtl.circuit "C" {
     %0 = firrtl.bits %x 7 to 4 : (!firrtl.uint<8> !firrtl.uint<8>) -> !firrtl.uint<4>
   }
 }
+
+// -----
+
+// The one-operand ops report bad types as a function type parser does.
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>) {
+    // expected-error @+1 {{expected '->' in function type}}
+    %0 = firrtl.not %x : (!firrtl.uint<8>) !firrtl.uint<8>
+  }
+}
+
+// -----
+
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>) {
+    // expected-error @+1 {{custom op 'firrtl.neg' number of operands and types do not match: got 1 operands and 2 types}}
+    %0 = firrtl.neg %x : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.sint<9>
+  }
+}
+
+// -----
+
+firrtl.circuit "C" {
+  firrtl.module @C(in %x: !firrtl.uint<8>) {
+    // expected-error @+1 {{custom op 'firrtl.andr' invalid kind of type specified: expected builtin.function, but found '!firrtl.uint<1>'}}
+    %0 = firrtl.andr %x : !firrtl.uint<1>
+  }
+}

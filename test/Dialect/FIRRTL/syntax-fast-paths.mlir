@@ -62,3 +62,22 @@ firrtl.circuit "D" {
         !u8
   }
 }
+
+// The one-operand ops read their types as mux and cat do.
+!nt = (!firrtl.uint<8>) -> !firrtl.uint<8>
+
+// CHECK-LABEL: firrtl.module @E(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+// CHECK-NEXT:    %0 = firrtl.not %x : (!firrtl.uint<8>) -> !firrtl.uint<8>
+// CHECK-NEXT:    %1 = firrtl.neg %x {a = 1 : i64} : (!firrtl.uint<8>) -> !firrtl.sint<9>
+// CHECK-NEXT:    %2 = firrtl.asClock %c : (!firrtl.uint<1>) -> !firrtl.clock
+// CHECK-NEXT:    %3 = firrtl.andr %x {b} : (!firrtl.uint<8>) -> !firrtl.uint<1>
+// CHECK-NEXT:  }
+firrtl.circuit "E" {
+  firrtl.module @E(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+    %0 = firrtl.not %x : !nt
+    %1 = firrtl.neg %x {a = 1} : ( !u8 )->(!firrtl.sint<9>)
+    %2 = firrtl.asClock %c : (!firrtl.uint<1>) ->
+        !firrtl.clock
+    %3 = firrtl.andr %x {b} : (!u8) -> !firrtl.uint<1>
+  }
+}

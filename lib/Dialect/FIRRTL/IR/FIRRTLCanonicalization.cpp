@@ -33,11 +33,7 @@ static int32_t bitWidth(Value value) {
 }
 
 static int32_t intWidth(Value value) {
-  if (std::optional<int32_t> width = plainIntWidth(value.getType()))
-    return *width;
-  if (auto type = type_dyn_cast<IntType>(value.getType()))
-    return type.getWidthOrSentinel();
-  return -1;
+  return getIntWidthOrSentinel(value.getType());
 }
 
 bool patterns::hasKnownWidth(Value value) {

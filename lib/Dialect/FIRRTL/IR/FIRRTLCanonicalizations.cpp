@@ -81,12 +81,6 @@ ADD_GENERATED_RULE(ConnectExtension)
 ADD_GENERATED_RULE(ConnectSameType)
 #undef ADD_GENERATED_RULE
 
-static int32_t intWidth(Type type) {
-  if (auto intType = type_dyn_cast<IntType>(type))
-    return intType.getWidthOrSentinel();
-  return -1;
-}
-
 static int32_t bitWidth(Type type) {
   if (auto base = dyn_cast<FIRRTLBaseType>(type))
     return base.getBitWidthOrSentinel();
@@ -238,7 +232,7 @@ static void replaceWithBits(Operation *op, Value value, unsigned hi,
 
 LogicalResult ShrPrimOp::canonicalize(ShrPrimOp op,
                                       PatternRewriter &rewriter) {
-  int32_t width = intWidth(op.getInput().getType());
+  int32_t width = getIntWidthOrSentinel(op.getInput().getType());
   if (width <= 0 || !hasNoTypeAlias(op.getResult()))
     return failure();
   uint32_t amount = op.getAmount();
@@ -253,7 +247,7 @@ LogicalResult ShrPrimOp::canonicalize(ShrPrimOp op,
 
 LogicalResult HeadPrimOp::canonicalize(HeadPrimOp op,
                                        PatternRewriter &rewriter) {
-  int32_t width = intWidth(op.getInput().getType());
+  int32_t width = getIntWidthOrSentinel(op.getInput().getType());
   uint32_t amount = op.getAmount();
   if (width <= 0 || amount == 0 || amount > uint32_t(width) ||
       !hasNoTypeAlias(op.getResult()))
@@ -264,7 +258,7 @@ LogicalResult HeadPrimOp::canonicalize(HeadPrimOp op,
 
 LogicalResult TailPrimOp::canonicalize(TailPrimOp op,
                                        PatternRewriter &rewriter) {
-  int32_t width = intWidth(op.getInput().getType());
+  int32_t width = getIntWidthOrSentinel(op.getInput().getType());
   uint32_t amount = op.getAmount();
   if (width <= 0 || amount >= uint32_t(width) ||
       !hasNoTypeAlias(op.getResult()))
@@ -283,12 +277,12 @@ struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
     auto cat = op.getInput().getDefiningOp<CatPrimOp>();
     if (!cat || !hasNoTypeAlias(op.getResult()))
       return failure();
-    int32_t size = intWidth(op.getType());
+    int32_t size = getIntWidthOrSentinel(op.getType());
     if (size < 0)
       return failure();
     int64_t lo = op.getLo();
     for (Value input : llvm::reverse(cat.getInputs())) {
-      int32_t width = intWidth(input.getType());
+      int32_t width = getIntWidthOrSentinel(input.getType());
       if (width < 0)
         return failure();
       if (lo >= width) {
@@ -323,9 +317,9 @@ void BitsPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
 
 /// Whether the result and every input of a cat have known widths.
 static bool hasKnownWidths(CatPrimOp op) {
-  return intWidth(op.getType()) >= 0 &&
+  return getIntWidthOrSentinel(op.getType()) >= 0 &&
          llvm::all_of(op.getInputs(), [](Value input) {
-           return intWidth(input.getType()) >= 0;
+           return getIntWidthOrSentinel(input.getType()) >= 0;
          });
 }
 
@@ -336,7 +330,7 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
 
   LogicalResult matchAndRewrite(CatPrimOp op,
                                 PatternRewriter &rewriter) const override {
-    if (!hasKnownWidths(op) || intWidth(op.getType()) == 0)
+    if (!hasKnownWidths(op) || getIntWidthOrSentinel(op.getType()) == 0)
       return failure();
     if (op->hasOneUse() && isa<CatPrimOp>(*op->user_begin()))
       return failure();
@@ -449,7 +443,7 @@ struct MuxPad : public OpRewritePattern<MuxPrimOp> {
     if (width < 0 || !type_isa<IntType>(op.getType()))
       return failure();
     auto pad = [&](Value arm) -> Value {
-      int32_t armWidth = intWidth(arm.getType());
+      int32_t armWidth = getIntWidthOrSentinel(arm.getType());
       if (armWidth < 0 || armWidth == width)
         return arm;
       Value padded = PadPrimOp::create(rewriter, op.getLoc(), arm,
@@ -458,7 +452,7 @@ struct MuxPad : public OpRewritePattern<MuxPrimOp> {
     };
     // Test both arms before building anything.
     auto needsPad = [&](Value arm) {
-      int32_t armWidth = intWidth(arm.getType());
+      int32_t armWidth = getIntWidthOrSentinel(arm.getType());
       return armWidth >= 0 && armWidth != width;
     };
     if (!needsPad(op.getHigh()) && !needsPad(op.getLow()))
@@ -575,7 +569,7 @@ LogicalResult MultibitMuxOp::canonicalize(MultibitMuxOp op,
     return success();
   }
 
-  int32_t indexWidth = intWidth(op.getIndex().getType());
+  int32_t indexWidth = getIntWidthOrSentinel(op.getIndex().getType());
   if (indexWidth >= 0 && indexWidth < 64 && (uint64_t(1) << indexWidth) < n) {
     size_t unreachable = n - (uint64_t(1) << indexWidth);
     rewriter.modifyOpInPlace(

@@ -350,6 +350,37 @@ void MuxPrimOp::print(OpAsmPrinter &printer) {
   printAttrDictAndTypes(printer, *this);
 }
 
+//   firrtl.not %a {attrs} : (!firrtl.uint<4>) -> !firrtl.uint<4>
+template <typename OpTy>
+static ParseResult parseUnaryOp(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand input;
+  SMLoc inputLoc = parser.getCurrentLocation();
+  if (parser.parseOperand(input))
+    return failure();
+  return parseAttrDictAndTypes<OpTy>(parser, result, input, inputLoc);
+}
+
+#define DEFINE_UNARY_OP_SYNTAX(OP)                                             \
+  ParseResult OP::parse(OpAsmParser &parser, OperationState &result) {         \
+    return parseUnaryOp<OP>(parser, result);                                   \
+  }                                                                            \
+  void OP::print(OpAsmPrinter &printer) {                                      \
+    printer << ' ' << getInput();                                              \
+    printAttrDictAndTypes(printer, *this);                                     \
+  }
+DEFINE_UNARY_OP_SYNTAX(AndRPrimOp)
+DEFINE_UNARY_OP_SYNTAX(OrRPrimOp)
+DEFINE_UNARY_OP_SYNTAX(XorRPrimOp)
+DEFINE_UNARY_OP_SYNTAX(NegPrimOp)
+DEFINE_UNARY_OP_SYNTAX(NotPrimOp)
+DEFINE_UNARY_OP_SYNTAX(AsSIntPrimOp)
+DEFINE_UNARY_OP_SYNTAX(AsUIntPrimOp)
+DEFINE_UNARY_OP_SYNTAX(AsAsyncResetPrimOp)
+DEFINE_UNARY_OP_SYNTAX(AsResetPrimOp)
+DEFINE_UNARY_OP_SYNTAX(AsClockPrimOp)
+DEFINE_UNARY_OP_SYNTAX(CvtPrimOp)
+#undef DEFINE_UNARY_OP_SYNTAX
+
 //===----------------------------------------------------------------------===//
 // Syntax of the ops with integer attributes
 //===----------------------------------------------------------------------===//

@@ -17,13 +17,6 @@ using namespace orbek::firrtl;
 using llvm::APInt;
 using llvm::APSInt;
 
-/// The width of an integer type, -1 when uninferred or not an integer.
-static int32_t intWidth(Type type) {
-  if (auto intType = type_dyn_cast<IntType>(type))
-    return intType.getWidthOrSentinel();
-  return -1;
-}
-
 std::optional<APSInt> orbek::firrtl::getConstant(Attribute attr) {
   if (auto boolAttr = dyn_cast_or_null<BoolAttr>(attr))
     return APSInt(APInt(1, boolAttr.getValue()), /*isUnsigned=*/true);
@@ -47,7 +40,7 @@ std::optional<APSInt> orbek::firrtl::getExtendedConstant(Value operand,
       return std::nullopt;
     return extOrTruncZeroWidth(*value, destWidth);
   }
-  if (operand && intWidth(operand.getType()) == 0)
+  if (operand && getIntWidthOrSentinel(operand.getType()) == 0)
     return APSInt(APInt::getZero(destWidth),
                   type_isa<UIntType>(operand.getType()));
   return std::nullopt;
@@ -82,7 +75,7 @@ OpFoldResult orbek::firrtl::constFoldFIRRTLBinaryOp(
       operands.size() != 2)
     return {};
   Type resultType = op->getResult(0).getType();
-  int32_t resultWidth = intWidth(resultType);
+  int32_t resultWidth = getIntWidthOrSentinel(resultType);
   if (resultWidth < 0 || !fitsIntAttr(resultWidth))
     return {};
   if (resultWidth == 0)
@@ -90,7 +83,7 @@ OpFoldResult orbek::firrtl::constFoldFIRRTLBinaryOp(
 
   // An operand's width is its type's, raised to its constant's own width.
   auto operandWidth = [&](unsigned i) -> int64_t {
-    int64_t width = intWidth(op->getOperand(i).getType());
+    int64_t width = getIntWidthOrSentinel(op->getOperand(i).getType());
     if (auto attr = dyn_cast_or_null<IntegerAttr>(operands[i]))
       width = std::max<int64_t>(width, attr.getValue().getBitWidth());
     return width;

@@ -23,20 +23,13 @@ using llvm::APSInt;
 // Helpers
 //===----------------------------------------------------------------------===//
 
-/// The width of an integer type, -1 when uninferred or not an integer.
-static int32_t intWidth(Type type) {
-  if (auto intType = type_dyn_cast<IntType>(type))
-    return intType.getWidthOrSentinel();
-  return -1;
-}
-
 /// Whether result 0 and every operand of `op` are integers of known width
 /// that an integer attribute can hold.
 static bool hasKnownWidthIntTypes(Operation *op) {
-  if (op->getNumResults() == 0 || !fitsIntAttr(intWidth(op->getResultTypes()[0])))
+  if (op->getNumResults() == 0 || !fitsIntAttr(getIntWidthOrSentinel(op->getResultTypes()[0])))
     return false;
   return llvm::all_of(op->getOperandTypes(),
-                      [](Type type) { return fitsIntAttr(intWidth(type)); });
+                      [](Type type) { return fitsIntAttr(getIntWidthOrSentinel(type)); });
 }
 
 /// `value` as the answer of a fold whose result has type `type`: only with
@@ -97,7 +90,7 @@ OpFoldResult MulPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult DivPrimOp::fold(FoldAdaptor adaptor) {
   if (getLhs() == getRhs()) {
-    int32_t width = intWidth(getType());
+    int32_t width = getIntWidthOrSentinel(getType());
     if (width != 0)
       return getIntAttr(getType(), APInt(width < 0 ? 2 : width, 1));
   }
@@ -170,7 +163,7 @@ OpFoldResult AndPrimOp::fold(FoldAdaptor adaptor) {
   Type lhsType = getLhs().getType(), rhsType = getRhs().getType();
   // An all-ones constant of uninferred width is one bit wide and may become
   // narrower than the other operand, so the identity needs known widths.
-  bool known = intWidth(getType()) >= 0;
+  bool known = getIntWidthOrSentinel(getType()) >= 0;
   if (auto rhs = getConstant(adaptor.getRhs())) {
     if (rhs->isZero())
       return getIntZerosAttr(getType());
@@ -194,7 +187,7 @@ OpFoldResult AndPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult OrPrimOp::fold(FoldAdaptor adaptor) {
   Type lhsType = getLhs().getType(), rhsType = getRhs().getType();
-  bool known = intWidth(getType()) >= 0;
+  bool known = getIntWidthOrSentinel(getType()) >= 0;
   if (auto rhs = getConstant(adaptor.getRhs())) {
     if (rhs->isZero() && lhsType == getType())
       return forward(getLhs(), getType());
@@ -223,7 +216,7 @@ OpFoldResult XorPrimOp::fold(FoldAdaptor adaptor) {
   if (isConstantZero(adaptor.getLhs()) && getRhs().getType() == getType())
     return forward(getRhs(), getType());
   if (getLhs() == getRhs()) {
-    int32_t width = intWidth(getType());
+    int32_t width = getIntWidthOrSentinel(getType());
     if (fitsIntAttr(width) || width < 0)
       return getIntAttr(getType(), APInt(std::max(width, 0), 0));
   }
@@ -395,7 +388,7 @@ OpFoldResult NEQPrimOp::fold(FoldAdaptor adaptor) {
 OpFoldResult NegPrimOp::fold(FoldAdaptor adaptor) {
   if (!hasKnownWidthIntTypes(*this))
     return {};
-  int32_t width = intWidth(getType());
+  int32_t width = getIntWidthOrSentinel(getType());
   auto value = getExtendedConstant(getInput(), adaptor.getInput(), width);
   if (!value)
     return {};
@@ -405,7 +398,7 @@ OpFoldResult NegPrimOp::fold(FoldAdaptor adaptor) {
 OpFoldResult NotPrimOp::fold(FoldAdaptor adaptor) {
   if (!hasKnownWidthIntTypes(*this))
     return {};
-  int32_t width = intWidth(getType());
+  int32_t width = getIntWidthOrSentinel(getType());
   auto value = getExtendedConstant(getInput(), adaptor.getInput(), width);
   if (!value)
     return {};
@@ -424,7 +417,7 @@ static OpFoldResult foldReduction(Operation *op, Attribute input, bool empty,
     return getBoolAttr(type, empty);
   if (auto c = getConstant(input))
     return getBoolAttr(type, reduce(*c));
-  if (type_isa<UIntType>(operand.getType()) && intWidth(operand.getType()) == 1)
+  if (type_isa<UIntType>(operand.getType()) && getIntWidthOrSentinel(operand.getType()) == 1)
     return forward(operand, type);
   return {};
 }
@@ -456,7 +449,7 @@ static OpFoldResult foldIntCast(Operation *op, Attribute input) {
   Type type = op->getResult(0).getType();
   if (operand.getType() == type)
     return forward(operand, type);
-  int32_t width = intWidth(type);
+  int32_t width = getIntWidthOrSentinel(type);
   if (width < 0)
     return {};
   auto c = getConstant(input);
@@ -500,7 +493,7 @@ OpFoldResult CvtPrimOp::fold(FoldAdaptor adaptor) {
   if (!hasKnownWidthIntTypes(*this))
     return {};
   auto value =
-      getExtendedConstant(getInput(), adaptor.getInput(), intWidth(getType()));
+      getExtendedConstant(getInput(), adaptor.getInput(), getIntWidthOrSentinel(getType()));
   if (!value)
     return {};
   return getIntAttr(getType(), *value);
@@ -524,7 +517,7 @@ OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
 //===----------------------------------------------------------------------===//
 
 OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
-  if (getInput().getType() == getType() && intWidth(getType()) >= 0)
+  if (getInput().getType() == getType() && getIntWidthOrSentinel(getType()) >= 0)
     return forward(getInput(), getType());
   if (!hasKnownWidthIntTypes(*this))
     return {};
@@ -538,11 +531,11 @@ OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
 OpFoldResult PadPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType())
     return forward(getInput(), getType());
-  int32_t inputWidth = intWidth(getInput().getType());
+  int32_t inputWidth = getIntWidthOrSentinel(getInput().getType());
   auto c = getConstant(adaptor.getInput());
   if (inputWidth < 0 || !c)
     return {};
-  int32_t width = intWidth(getType());
+  int32_t width = getIntWidthOrSentinel(getType());
   if (!fitsIntAttr(width) || unsigned(width) < c->getBitWidth())
     return {};
   bool isSigned = type_isa<SIntType>(getInput().getType());
@@ -556,12 +549,12 @@ OpFoldResult ShlPrimOp::fold(FoldAdaptor adaptor) {
   uint32_t amount = getAmount();
   if (amount == 0)
     return forward(getInput(), getType());
-  int32_t inputWidth = intWidth(getInput().getType());
+  int32_t inputWidth = getIntWidthOrSentinel(getInput().getType());
   auto c = getConstant(adaptor.getInput());
   if (!c || inputWidth < 0)
     return {};
   int64_t width = int64_t(inputWidth) + amount;
-  if (!fitsIntAttr(width) || width != intWidth(getType()))
+  if (!fitsIntAttr(width) || width != getIntWidthOrSentinel(getType()))
     return {};
   APInt value = extOrTruncZeroWidth(APSInt(*c, true), width);
   return getIntAttr(getType(), value.shl(amount));
@@ -569,7 +562,7 @@ OpFoldResult ShlPrimOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult ShrPrimOp::fold(FoldAdaptor adaptor) {
   uint32_t amount = getAmount();
-  int32_t inputWidth = intWidth(getInput().getType());
+  int32_t inputWidth = getIntWidthOrSentinel(getInput().getType());
   if (amount == 0 && inputWidth > 0)
     return forward(getInput(), getType());
   if (inputWidth < 0)
@@ -587,7 +580,7 @@ OpFoldResult ShrPrimOp::fold(FoldAdaptor adaptor) {
                     ? c->lshr(amount)
                     : c->ashr(std::min<uint32_t>(inputWidth - 1, amount));
   unsigned width = std::max<int64_t>(int64_t(inputWidth) - amount, 1);
-  if (int32_t(width) != intWidth(getType()))
+  if (int32_t(width) != getIntWidthOrSentinel(getType()))
     return {};
   return getIntAttr(getType(), value.trunc(width));
 }
@@ -596,7 +589,7 @@ OpFoldResult HeadPrimOp::fold(FoldAdaptor adaptor) {
   if (!hasKnownWidthIntTypes(*this))
     return {};
   auto c = getConstant(adaptor.getInput());
-  int32_t inputWidth = intWidth(getInput().getType());
+  int32_t inputWidth = getIntWidthOrSentinel(getInput().getType());
   uint32_t amount = getAmount();
   if (!c || c->getBitWidth() != unsigned(inputWidth) ||
       amount > uint32_t(inputWidth))
@@ -610,7 +603,7 @@ OpFoldResult TailPrimOp::fold(FoldAdaptor adaptor) {
   if (!hasKnownWidthIntTypes(*this))
     return {};
   auto c = getConstant(adaptor.getInput());
-  int32_t width = intWidth(getType());
+  int32_t width = getIntWidthOrSentinel(getType());
   if (!c || unsigned(width) > c->getBitWidth())
     return {};
   return getIntAttr(getType(), extOrTruncZeroWidth(APSInt(*c, true), width));
@@ -652,7 +645,7 @@ OpFoldResult CatPrimOp::fold(FoldAdaptor adaptor) {
       return {};
     result = result.concat(*c);
   }
-  if (int32_t(result.getBitWidth()) != intWidth(getType()))
+  if (int32_t(result.getBitWidth()) != getIntWidthOrSentinel(getType()))
     return {};
   return getIntAttr(getType(), result);
 }
@@ -691,7 +684,7 @@ static OpFoldResult foldMux(Operation *op, ArrayRef<Attribute> operands) {
     return {};
   if (highValue->getBitWidth() == lowValue->getBitWidth() &&
       APInt(*highValue) == APInt(*lowValue) && type_isa<IntType>(type) &&
-      intWidth(type) == int32_t(highValue->getBitWidth()))
+      getIntWidthOrSentinel(type) == int32_t(highValue->getBitWidth()))
     return getIntAttr(type, *highValue);
   if (highValue->getBitWidth() && highValue->isOne() && lowValue->isZero() &&
       sel.getType() == type)

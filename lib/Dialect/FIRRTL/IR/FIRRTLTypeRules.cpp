@@ -68,6 +68,14 @@ static FIRRTLType makeInt(Type anchor, bool isSigned, int64_t width,
 /// On success sets the widths (-1 uninferred) and whether both are const.
 static bool isSameIntTypeKind(Type lhs, Type rhs, int32_t &lhsWidth,
                               int32_t &rhsWidth, bool &isConst, OptLoc loc) {
+  // Plain integers of one kind, the common case, need no alias walk.
+  if (lhs.getTypeID() == rhs.getTypeID() && isa<UIntType, SIntType>(lhs)) {
+    auto lhsInt = cast<IntType>(lhs), rhsInt = cast<IntType>(rhs);
+    lhsWidth = lhsInt.getWidthOrSentinel();
+    rhsWidth = rhsInt.getWidthOrSentinel();
+    isConst = lhsInt.isConst() && rhsInt.isConst();
+    return true;
+  }
   auto lhsInt = type_dyn_cast<IntType>(lhs);
   auto rhsInt = type_dyn_cast<IntType>(rhs);
   if (lhsInt && rhsInt && lhsInt.isSigned() == rhsInt.isSigned()) {

@@ -77,6 +77,37 @@ private:
   CachedType sints[widthBound + 1];
 };
 
+/// The i32 attributes of small non-negative values, cached per context for
+/// the parsers of the bit-index and shift-amount attributes: a slot read
+/// costs a fraction of a lookup in the attribute uniquer. Racing first
+/// requests store the same uniqued attribute. It lives on the dialect, so it
+/// goes away with the context that owns the attributes.
+class I32AttrCache : public mlir::DialectInterface::Base<I32AttrCache> {
+public:
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(I32AttrCache)
+
+  explicit I32AttrCache(mlir::Dialect *dialect) : Base(dialect) {}
+
+  /// Values from 0 up to this bound, exclusive, are cached.
+  static constexpr int32_t valueBound = 256;
+
+  /// The i32 attribute of `value`; `i32` is the i32 type of the context.
+  mlir::IntegerAttr get(mlir::Type i32, int32_t value) {
+    if (value < 0 || value >= valueBound)
+      return mlir::IntegerAttr::get(i32, value);
+    std::atomic<const void *> &slot = slots[value];
+    if (const void *ptr = slot.load(std::memory_order_acquire))
+      return llvm::cast<mlir::IntegerAttr>(
+          mlir::Attribute::getFromOpaquePointer(ptr));
+    auto attr = mlir::IntegerAttr::get(i32, value);
+    slot.store(attr.getAsOpaquePointer(), std::memory_order_release);
+    return attr;
+  }
+
+private:
+  std::atomic<const void *> slots[valueBound] = {};
+};
+
 /// The types that the type parser's fast path read, by the text of the
 /// whole type: a circuit spells the same few port and operand types over and
 /// over, and a lookup costs a fraction of reading the text again, above all
@@ -111,47 +142,8 @@ public:
   bool printType(mlir::Type type, mlir::AsmPrinter &printer) const override;
 };
 
-/// Storage of every type with a const flag begins with it, so that
-/// `FIRRTLBaseType::isConst` can read it without knowing the class.
-struct FIRRTLBaseTypeStorage : public mlir::TypeStorage {
-  using KeyTy = bool;
-
-  explicit FIRRTLBaseTypeStorage(bool isConst) : isConst(isConst) {}
-
-  bool operator==(const KeyTy &key) const { return key == isConst; }
-  static llvm::hash_code hashKey(const KeyTy &key) {
-    return llvm::hash_value(key);
-  }
-  static FIRRTLBaseTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
-                                          KeyTy key) {
-    return new (allocator.allocate<FIRRTLBaseTypeStorage>())
-        FIRRTLBaseTypeStorage(key);
-  }
-
-  bool isConst;
-};
-
-/// sint, uint and analog: a width and the const flag.
-struct WidthTypeStorage : public FIRRTLBaseTypeStorage {
-  using KeyTy = std::tuple<int32_t, bool>;
-
-  WidthTypeStorage(int32_t width, bool isConst)
-      : FIRRTLBaseTypeStorage(isConst), width(width) {}
-
-  bool operator==(const KeyTy &key) const {
-    return key == KeyTy(width, isConst);
-  }
-  static llvm::hash_code hashKey(const KeyTy &key) {
-    return llvm::hash_combine(std::get<0>(key), std::get<1>(key));
-  }
-  static WidthTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
-                                     const KeyTy &key) {
-    return new (allocator.allocate<WidthTypeStorage>())
-        WidthTypeStorage(std::get<0>(key), std::get<1>(key));
-  }
-
-  int32_t width;
-};
+// FIRRTLBaseTypeStorage and WidthTypeStorage are in FIRRTLTypes.h, where
+// the inline width and const queries read them.
 
 //===----------------------------------------------------------------------===//
 // Field-ID arithmetic

@@ -22,7 +22,7 @@ void FIRRTLDialect::registerTypes() {
 #define GET_TYPEDEF_LIST
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.cpp.inc"
       >();
-  addInterfaces<IntTypeCache, TypeTextCache, DirectTypePrinter>();
+  addInterfaces<IntTypeCache, I32AttrCache, TypeTextCache, DirectTypePrinter>();
 }
 
 //===----------------------------------------------------------------------===//
@@ -81,10 +81,6 @@ bool FIRRTLType::isConst() const {
       .Default([](Type) { return false; });
 }
 
-bool FIRRTLBaseType::isConst() const {
-  return static_cast<FIRRTLBaseTypeStorage *>(getImpl())->isConst;
-}
-
 bool firrtl::isConst(Type type) {
   if (auto firrtlType = dyn_cast<FIRRTLType>(type))
     return firrtlType.isConst();
@@ -115,9 +111,9 @@ IntType IntType::get(MLIRContext *context, bool isSigned,
   return UIntType::get(context, widthOrSentinel, isConst);
 }
 
-bool IntType::isSigned() const { return type_isa<SIntType>(*this); }
+bool IntType::isSignedAlias() const { return type_isa<SIntType>(*this); }
 
-int32_t IntType::getWidthOrSentinel() const {
+int32_t IntType::getAliasWidthOrSentinel() const {
   if (type_isa<SIntType>(*this))
     return type_cast<SIntType>(*this).getWidthOrSentinel();
   if (type_isa<UIntType>(*this))
@@ -132,10 +128,6 @@ IntType IntType::getConstType(bool isConst) const {
   return cast<UIntType>(type).getConstType(isConst);
 }
 
-template <typename T> static int32_t widthOf(T type) {
-  return static_cast<WidthTypeStorage *>(type.getImpl())->width;
-}
-
 static LogicalResult verifyWidth(function_ref<InFlightDiagnostic()> emitError,
                                  int32_t width) {
   if (width < -1)
@@ -144,7 +136,6 @@ static LogicalResult verifyWidth(function_ref<InFlightDiagnostic()> emitError,
 }
 
 #define DEFINE_WIDTH_TYPE(CLASS)                                               \
-  int32_t CLASS::getWidthOrSentinel() const { return widthOf(*this); }         \
   std::optional<int32_t> CLASS::getWidth() const {                             \
     if (!hasWidth())                                                           \
       return std::nullopt;                                                     \

@@ -143,9 +143,9 @@ class UnaryPrimOp<string mnemonic, Type inputType, Type resultType,
   let arguments = (ins inputType:$input);
   let results = (outs resultType:$result);
 
-  let assemblyFormat = [{
-    $input attr-dict `:` functional-type($input, $result)
-  }];
+  // `$input attr-dict `:` functional-type($input, $result)`, read without
+  // building a function type.
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = primOpClassDeclaration # [{
     /// The result type of this op for the operand type.

@@ -11,12 +11,14 @@
 
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/OpImplementation.h"
+#include "mlir/IR/TypeSupport.h"
 #include "mlir/IR/Types.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDirection.h"
 #include "orbek/HW/FieldIDTypeInterface.h"
 #include "llvm/ADT/Hashing.h"
 #include <optional>
+#include <tuple>
 
 namespace mlir {
 class SymbolTableCollection;
@@ -25,8 +27,48 @@ class SymbolTableCollection;
 namespace orbek::firrtl {
 
 namespace detail {
-struct FIRRTLBaseTypeStorage;
-struct WidthTypeStorage;
+/// Storage of every type with a const flag begins with it, so that
+/// `FIRRTLBaseType::isConst` can read it without knowing the class.
+struct FIRRTLBaseTypeStorage : public mlir::TypeStorage {
+  using KeyTy = bool;
+
+  explicit FIRRTLBaseTypeStorage(bool isConst) : isConst(isConst) {}
+
+  bool operator==(const KeyTy &key) const { return key == isConst; }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_value(key);
+  }
+  static FIRRTLBaseTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                          KeyTy key) {
+    return new (allocator.allocate<FIRRTLBaseTypeStorage>())
+        FIRRTLBaseTypeStorage(key);
+  }
+
+  bool isConst;
+};
+
+/// sint, uint and analog: a width and the const flag.
+struct WidthTypeStorage : public FIRRTLBaseTypeStorage {
+  using KeyTy = std::tuple<int32_t, bool>;
+
+  WidthTypeStorage(int32_t width, bool isConst)
+      : FIRRTLBaseTypeStorage(isConst), width(width) {}
+
+  bool operator==(const KeyTy &key) const {
+    return key == KeyTy(width, isConst);
+  }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key), std::get<1>(key));
+  }
+  static WidthTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                     const KeyTy &key) {
+    return new (allocator.allocate<WidthTypeStorage>())
+        WidthTypeStorage(std::get<0>(key), std::get<1>(key));
+  }
+
+  int32_t width;
+};
+
 struct BundleTypeStorage;
 struct OpenBundleTypeStorage;
 struct FVectorTypeStorage;
@@ -214,6 +256,14 @@ public:
 
   /// The width, or -1 when it is uninferred; looks through aliases.
   int32_t getWidthOrSentinel() const;
+
+private:
+  /// The slow paths of `isSigned` and `getWidthOrSentinel` for a view that
+  /// holds an alias.
+  bool isSignedAlias() const;
+  int32_t getAliasWidthOrSentinel() const;
+
+public:
   std::optional<int32_t> getWidth() const {
     int32_t width = getWidthOrSentinel();
     if (width < 0)
@@ -244,6 +294,9 @@ inline bool FIRRTLType::classof(mlir::Type type) {
 }
 
 inline bool FIRRTLBaseType::classof(mlir::Type type) {
+  // Most queries are about integers: answer them with two type-ID compares.
+  if (llvm::isa<UIntType, SIntType>(type))
+    return true;
   return llvm::isa<FIRRTLDialect>(type.getDialect()) &&
          !llvm::isa<RefType, LHSType, OpenBundleType, OpenVectorType,
                     FStringType, DomainType, AnyRefType, ClassType, StringType,
@@ -303,6 +356,50 @@ public:
   /// The aliased `BaseTy`, with every enclosing alias stripped.
   BaseTy get() const { return type_cast<BaseTy>(*this); }
 };
+
+//===----------------------------------------------------------------------===//
+// Inline queries of the integer types
+//
+// Type inference, folding and the rewrite rules ask these for nearly every
+// op; plain uint and sint answer from their storage without a call.
+//===----------------------------------------------------------------------===//
+
+inline bool FIRRTLBaseType::isConst() const {
+  return static_cast<detail::FIRRTLBaseTypeStorage *>(getImpl())->isConst;
+}
+
+#define ORBEK_FIRRTL_WIDTH_OF(CLASS)                                           \
+  inline int32_t CLASS::getWidthOrSentinel() const {                           \
+    return static_cast<detail::WidthTypeStorage *>(getImpl())->width;          \
+  }
+ORBEK_FIRRTL_WIDTH_OF(SIntType)
+ORBEK_FIRRTL_WIDTH_OF(UIntType)
+ORBEK_FIRRTL_WIDTH_OF(AnalogType)
+#undef ORBEK_FIRRTL_WIDTH_OF
+
+inline bool IntType::isSigned() const {
+  if (llvm::isa<SIntType>(*this))
+    return true;
+  if (llvm::isa<UIntType>(*this))
+    return false;
+  return isSignedAlias();
+}
+
+inline int32_t IntType::getWidthOrSentinel() const {
+  if (llvm::isa<UIntType, SIntType>(*this))
+    return static_cast<detail::WidthTypeStorage *>(getImpl())->width;
+  return getAliasWidthOrSentinel();
+}
+
+/// The width of an integer type, aliases seen through: -1 when uninferred or
+/// when `type` is no integer type.
+inline int32_t getIntWidthOrSentinel(mlir::Type type) {
+  if (llvm::isa<UIntType, SIntType>(type))
+    return static_cast<detail::WidthTypeStorage *>(type.getImpl())->width;
+  if (auto intType = type_dyn_cast<IntType>(type))
+    return intType.getWidthOrSentinel();
+  return -1;
+}
 
 //===----------------------------------------------------------------------===//
 // Queries and transforms
