@@ -25,11 +25,6 @@ void orbek::printTypeDirect(AsmPrinter &printer, Type type) {
 
 void orbek::printBinaryOpTypes(OpAsmPrinter &printer, Operation *, Type lhs,
                                Type rhs, Type result) {
-  raw_ostream &os = printer.getStream();
-  os << '(';
-  printTypeDirect(printer, lhs);
-  os << ", ";
-  printTypeDirect(printer, rhs);
-  os << ") -> ";
-  printTypeDirect(printer, result);
+  printBinaryOpTypesWith(printer, lhs, rhs, result,
+                         [](AsmPrinter &p, Type type) { printTypeDirect(p, type); });
 }

@@ -80,22 +80,6 @@ static void printElementName(OpAsmPrinter &p, uint32_t position,
     p << "<<invalid position " << position << ">>";
 }
 
-/// Infers the result types of a parsed op from its operands and properties,
-/// reporting a failure at the op's location, and adds them to `result`.
-template <typename OpTy>
-static ParseResult addInferredResultTypes(OpAsmParser &parser,
-                                          OperationState &result) {
-  SmallVector<Type, 1> types;
-  MLIRContext *context = parser.getContext();
-  if (failed(OpTy::inferReturnTypes(context, result.location, result.operands,
-                                    result.attributes.getDictionary(context),
-                                    result.getRawProperties(), result.regions,
-                                    types)))
-    return failure();
-  result.addTypes(types);
-  return success();
-}
-
 //===----------------------------------------------------------------------===//
 // firrtl.subfield and firrtl.opensubfield
 //===----------------------------------------------------------------------===//

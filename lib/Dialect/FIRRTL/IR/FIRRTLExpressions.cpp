@@ -222,13 +222,9 @@ ATTRIBUTE_LIST_BUILDERS(ShrPrimOp)
 
 void orbek::firrtl::printBinaryOpTypes(OpAsmPrinter &printer, Operation *,
                                        Type lhs, Type rhs, Type result) {
-  raw_ostream &os = printer.getStream();
-  os << '(';
-  printTypeDirect(printer, lhs);
-  os << ", ";
-  printTypeDirect(printer, rhs);
-  os << ") -> ";
-  printTypeDirect(printer, result);
+  orbek::printBinaryOpTypesWith(
+      printer, lhs, rhs, result,
+      [](AsmPrinter &p, Type type) { printTypeDirect(p, type); });
 }
 
 //===----------------------------------------------------------------------===//

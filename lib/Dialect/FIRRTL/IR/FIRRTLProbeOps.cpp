@@ -150,15 +150,7 @@ ParseResult RefSubOp::parse(OpAsmParser &parser, OperationState &result) {
         parseAnyType(parser, inputType) ||
         parser.resolveOperand(input, inputType, result.operands))
       return failure();
-    SmallVector<Type, 1> types;
-    MLIRContext *context = parser.getContext();
-    if (failed(inferReturnTypes(context, result.location, result.operands,
-                                result.attributes.getDictionary(context),
-                                result.getRawProperties(), result.regions,
-                                types)))
-      return failure();
-    result.addTypes(types);
-    return success();
+    return addInferredResultTypes<RefSubOp>(parser, result);
   });
 }
 

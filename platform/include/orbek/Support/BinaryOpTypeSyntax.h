@@ -38,6 +38,21 @@ mlir::ParseResult parseBinaryOpTypes(mlir::OpAsmParser &parser,
 void printBinaryOpTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::Type lhs, mlir::Type rhs, mlir::Type result);
 
+/// Writes `(lhs, rhs) -> result`, each type through `printType`, so that a
+/// dialect can pass a type printer of its own.
+template <typename PrintTypeFn>
+void printBinaryOpTypesWith(mlir::OpAsmPrinter &printer, mlir::Type lhs,
+                            mlir::Type rhs, mlir::Type result,
+                            PrintTypeFn printType) {
+  llvm::raw_ostream &os = printer.getStream();
+  os << '(';
+  printType(printer, lhs);
+  os << ", ";
+  printType(printer, rhs);
+  os << ") -> ";
+  printType(printer, result);
+}
+
 } // namespace orbek
 
 MLIR_DECLARE_EXPLICIT_TYPE_ID(orbek::DirectTypePrinterInterface)

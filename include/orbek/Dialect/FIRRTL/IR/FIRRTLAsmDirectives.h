@@ -171,6 +171,22 @@ void printFunctionalTypeDirect(mlir::AsmPrinter &printer,
                                mlir::TypeRange inputs,
                                mlir::TypeRange results);
 
+/// Infers the result types of a parsed op from its operands and properties,
+/// reporting a failure at the op's location, and adds them to `result`.
+template <typename OpTy>
+mlir::ParseResult addInferredResultTypes(mlir::OpAsmParser &parser,
+                                        mlir::OperationState &result) {
+  llvm::SmallVector<mlir::Type, 1> types;
+  mlir::MLIRContext *context = parser.getContext();
+  if (mlir::failed(OpTy::inferReturnTypes(context, result.location, result.operands,
+                                    result.attributes.getDictionary(context),
+                                    result.getRawProperties(), result.regions,
+                                    types)))
+    return mlir::failure();
+  result.addTypes(types);
+  return mlir::success();
+}
+
 } // namespace orbek::firrtl
 
 #endif // ORBEK_DIALECT_FIRRTL_FIRRTLASMDIRECTIVES_H
