@@ -1,4 +1,4 @@
-//===- FIRRTLCanonicalization.cpp - Rewrite rule helpers ------------------===//
+//===- FIRRTLRuleConditions.cpp - Rewrite rule helpers --------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"

@@ -1,4 +1,4 @@
-//===- FIRRTLCanonicalizations.cpp - Canonicalization patterns ------------===//
+//===- FIRRTLExpressionCanonicalizations.cpp - Canonicalization patterns -===//
 //
 // The op hooks that add canonicalization patterns, the hand-written patterns
 // of concatenations, bit extraction and muxes, and the `canonicalize` methods
