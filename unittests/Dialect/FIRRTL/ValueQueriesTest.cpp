@@ -225,8 +225,9 @@ TEST_F(ValueQueriesTest, ExpressionsByKind) {
 
   // The module-level ops and ops of other dialects are not expressions.
   module->walk([&](Operation *op) {
-    if (isa<ModuleOp, CircuitOp, FModuleOp>(op))
+    if (isa<ModuleOp, CircuitOp, FModuleOp>(op)) {
       EXPECT_FALSE(isExpression(op)) << op->getName().getStringRef().str();
+    }
   });
 }
 

@@ -9,7 +9,6 @@
 #include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
 #include "FIRRTLOpBuilders.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLValueOpSupport.h"
 #include "orbek/Support/ImplicitSSAName.h"
 #include "mlir/IR/Builders.h"
 

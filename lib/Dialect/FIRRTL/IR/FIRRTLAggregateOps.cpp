@@ -14,7 +14,6 @@
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLValueOpSupport.h"
 
 #include "llvm/Support/ErrorHandling.h"
 

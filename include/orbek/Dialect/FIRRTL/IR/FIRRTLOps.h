@@ -9,6 +9,7 @@
 #define ORBEK_DIALECT_FIRRTL_FIRRTLOPS_H
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAnnotations.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLConnects.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
@@ -17,7 +18,6 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLExpressions.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLValueOpSupport.h"
 #include "orbek/HW/HWAttributes.h"
 #include "orbek/HW/HWOpInterfaces.h"
 #include "orbek/HW/InnerSymbolTable.h"
@@ -30,6 +30,7 @@
 #include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/RegionKindInterface.h"
 #include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/APSInt.h"
 #include "llvm/ADT/BitVector.h"
 
 namespace orbek {
