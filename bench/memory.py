@@ -2,7 +2,7 @@
 """Splits the peak memory of a plain run of orbek-opt and mlir-opt.
 
 Both tools read the mixed circuit of mixed.py (and its anchor) of the same op
-count and print it to /dev/null on one thread. For each tool, the fastest of
+count and print it to /dev/null on one thread. For each tool, the lowest of
 --repeat runs gives:
 
   peak     the peak RSS of the run (getrusage), net of a near-empty input,
@@ -40,7 +40,7 @@ ROOT = os.path.dirname(HERE)
 
 
 def status(pid):
-    """VmRSS, RssAnon and RssFile of a live process, in KiB, or None."""
+    """RssAnon and RssFile of a live process, in KiB, or None."""
     try:
         with open(f"/proc/{pid}/status") as f:
             text = f.read()
@@ -102,7 +102,10 @@ def peak_rss(tool, path):
         fd = os.open(os.devnull, os.O_RDWR)
         os.dup2(fd, 1)
         os.dup2(fd, 2)
-        os.execv(tool, args)
+        try:
+            os.execv(tool, args)
+        finally:
+            os._exit(127)
     _, code, usage = os.wait4(pid, 0)
     if code != 0:
         sys.exit(f"run failed: {' '.join(args)}")
@@ -110,8 +113,9 @@ def peak_rss(tool, path):
 
 
 def measure(tool, path, repeat):
-    """(peak, anon, text) in KiB: the run of the lowest peak, then the
-    largest anon and text seen over as many polled runs."""
+    """(peak, anon, text) in KiB: the lowest peak of `repeat` runs, and the
+    largest anonymous and input-file sizes seen in half as many polled
+    runs (at least one)."""
     peak = min(peak_rss(tool, path) for _ in range(repeat))
     anon = text = 0
     for _ in range(max(1, repeat // 2)):
@@ -128,8 +132,9 @@ PHASES = [("verify", "mlir::verify("), ("parse", "mlir::parseAsmSourceFile"),
           ("print", "mlir::Operation::print")]
 
 
-def heap_split(tool, path, work, name, top):
-    """Runs `tool` under heaptrack; prints the peak heap by phase and site."""
+def heap_split(tool, path, work, name):
+    """Runs `tool` under heaptrack; returns its peak heap as heaptrack
+    prints it and the bytes of that peak by phase and by (phase, site)."""
     out = os.path.join(work, f"heaptrack.{name}")
     subprocess.run(["heaptrack", "-o", out, tool, "--allow-unregistered-dialect",
                     "--mlir-disable-threading", path, "-o", os.devnull],
@@ -216,8 +221,7 @@ def main():
     print()
     print("peak heap (heaptrack), MB of 10^6 bytes:")
     for name, tool in tools.items():
-        peak, phases, sites = heap_split(tool, inputs[name][0], work, name,
-                                         args.top)
+        peak, phases, sites = heap_split(tool, inputs[name][0], work, name)
         print(f"{name}: peak {peak}; " + ", ".join(
             f"{p} {phases[p] / 1e6:.1f}" for p, _ in PHASES + [("other", "")]
             if phases[p]))
