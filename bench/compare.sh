@@ -206,3 +206,4 @@ bo=$(per_op_b "$m1" "$m0" "$large") ba=$(per_op_b "$a1" "$a0" "$large")
 echo
 echo "peak RSS per op, mixed circuit of $large ops (net of an empty input):"
 echo "  orbek-opt $bo bytes, mlir-opt $ba bytes, ratio $(ratio "$bo" "$ba")"
+echo "  (bench/memory.py -n $large splits it into heap, input text and code)"
