@@ -65,7 +65,7 @@ def ConstantOp : FIRRTLOp<"constant", [
   let hasVerifier = 1;
   let hasFolder = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// Prints the custom syntax, or the generic form when the result type
     /// is an alias, which that syntax cannot name.
     static ::mlir::OperationName::PrintAssemblyFn getPrintAssemblyFn();

@@ -43,7 +43,7 @@ class PrimOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLOp<mnemonic, traits # [
         DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
         DeclareOpInterfaceMethods<InferTypeOpInterface>, Pure]> {
-  code primOpClassDeclaration = [{
+  code primOpClassDeclaration = traitQueryDeclaration # [{
     /// Declared and inferred result types agree once aliases are removed.
     static bool isCompatibleReturnTypes(::mlir::TypeRange inferred,
                                         ::mlir::TypeRange declared);

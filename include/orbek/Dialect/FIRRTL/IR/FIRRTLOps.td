@@ -30,6 +30,14 @@ include "orbek/Dialect/FIRRTL/IR/FIRRTLOpBuilders.td"
 class FIRRTLOp<string mnemonic, list<Trait> traits = []>
     : OpWithAttrListBuilders<FIRRTLDialect, mnemonic, traits>;
 
+// For the ops the greedy rewrite driver visits most: MLIR's trait query,
+// answered from a list built once per op class (FIRRTLTraitQuery.h).
+defvar traitQueryDeclaration = [{
+    static auto getHasTraitFn() {
+      return ::orbek::firrtl::detail::getHasTraitFn<ConcreteOpType>();
+    }
+}];
+
 // Op families.
 include "orbek/Dialect/FIRRTL/IR/FIRRTLStructure.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLHierarchy.td"

@@ -50,7 +50,7 @@ def CircuitOp : FIRRTLOp<"circuit", [
   let assemblyFormat = "$name attr-dict-with-keyword $body";
   let hasRegionVerifier = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The block holding the circuit's top-level ops.
     ::mlir::Block *getBodyBlock() { return &getBody().front(); }
   }];
@@ -122,7 +122,7 @@ class FIRRTLModuleLikeOp<string mnemonic, list<Trait> traits = []>
 
   // The hardware port-list view of the ports, and the port names as the
   // suggested names of the body's arguments.
-  code moduleLikeDeclaration = [{
+  code moduleLikeDeclaration = traitQueryDeclaration # [{
     void getAsmBlockArgumentNames(::mlir::Region &region,
                                   ::mlir::OpAsmSetValueNameFn setNameFn) {
       ::orbek::firrtl::getAsmBlockArgumentNamesImpl(getOperation(), region,
