@@ -405,6 +405,9 @@ OpFoldResult NotPrimOp::fold(FoldAdaptor adaptor) {
       if (OpFoldResult value = forward(x, getType()))
         return value;
   }
+  // Only a known input folds: a constant, or a zero-width value.
+  if (!adaptor.getInput() && getIntWidthOrSentinel(getInput().getType()) != 0)
+    return {};
   if (!hasKnownWidthIntTypes(*this))
     return {};
   int32_t width = getIntWidthOrSentinel(getType());
@@ -558,11 +561,10 @@ static OpFoldResult foldBitsOfBits(BitsPrimOp op, BitsPrimOp inner) {
       op.getType())
     return {};
   MLIRContext *context = op.getContext();
-  auto i32 = IntegerType::get(context, 32);
   op->setLoc(FusedLoc::get(context, {op.getLoc(), inner.getLoc()}));
   op.getInputMutable().assign(x);
-  op.setHiAttr(IntegerAttr::get(i32, int32_t(hi)));
-  op.setLoAttr(IntegerAttr::get(i32, int32_t(lo)));
+  op.setHiAttr(getI32Attr(context, int32_t(hi)));
+  op.setLoAttr(getI32Attr(context, int32_t(lo)));
   return op.getResult();
 }
 
@@ -575,11 +577,11 @@ OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
     if (auto pad = dyn_cast<PadPrimOp>(def))
       return foldBitsOfPad(*this, pad);
   }
-  if (!hasKnownWidthIntTypes(*this))
-    return {};
   auto c = getConstant(adaptor.getInput());
+  if (!c || !hasKnownWidthIntTypes(*this))
+    return {};
   uint32_t hi = getHi(), lo = getLo();
-  if (!c || lo > hi || hi >= c->getBitWidth())
+  if (lo > hi || hi >= c->getBitWidth())
     return {};
   return getIntAttr(getType(), c->extractBits(hi - lo + 1, lo));
 }
