@@ -70,12 +70,17 @@ APInt orbek::firrtl::getMaxSignedValue(unsigned width) {
   return APInt::getSignedMaxValue(width);
 }
 
-IntegerAttr orbek::firrtl::getI32Attr(MLIRContext *context, int32_t value) {
-  auto i32 = IntegerType::get(context, 32);
-  if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
-    if (auto *cache = dialect->getRegisteredInterface<detail::I32AttrCache>())
-      return cache->get(i32, value);
+IntegerAttr orbek::firrtl::getI32Attr(Dialect &dialect, int32_t value) {
+  auto i32 = IntegerType::get(dialect.getContext(), 32);
+  if (auto *cache = dialect.getRegisteredInterface<detail::I32AttrCache>())
+    return cache->get(i32, value);
   return IntegerAttr::get(i32, value);
+}
+
+IntegerAttr orbek::firrtl::getI32Attr(MLIRContext *context, int32_t value) {
+  if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
+    return getI32Attr(*dialect, value);
+  return IntegerAttr::get(IntegerType::get(context, 32), value);
 }
 
 OpFoldResult orbek::firrtl::constFoldFIRRTLBinaryOp(

@@ -560,11 +560,11 @@ static OpFoldResult foldBitsOfBits(BitsPrimOp op, BitsPrimOp inner) {
   if (BitsPrimOp::inferReturnType(x.getType(), hi, lo, std::nullopt) !=
       op.getType())
     return {};
-  MLIRContext *context = op.getContext();
-  op->setLoc(FusedLoc::get(context, {op.getLoc(), inner.getLoc()}));
+  Dialect *dialect = op->getDialect();
+  op->setLoc(FusedLoc::get(op.getContext(), {op.getLoc(), inner.getLoc()}));
   op.getInputMutable().assign(x);
-  op.setHiAttr(getI32Attr(context, int32_t(hi)));
-  op.setLoAttr(getI32Attr(context, int32_t(lo)));
+  op.setHiAttr(getI32Attr(*dialect, int32_t(hi)));
+  op.setLoAttr(getI32Attr(*dialect, int32_t(lo)));
   return op.getResult();
 }
 

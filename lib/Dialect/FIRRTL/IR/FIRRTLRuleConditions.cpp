@@ -158,7 +158,7 @@ Value patterns::fitToRoot(OpBuilder &builder, Location loc, Value root,
 }
 
 IntegerAttr patterns::getWidthAttr(OpBuilder &builder, Value value) {
-  return getI32Attr(builder.getContext(), std::max(bitWidth(value), 0));
+  return getI32Attr(value.getType().getDialect(), std::max(bitWidth(value), 0));
 }
 
 IntegerAttr patterns::getShiftAmount(OpBuilder &builder, Value input,

@@ -59,6 +59,9 @@ llvm::APInt getMaxSignedValue(unsigned width);
 /// hold it; small values come from the firrtl dialect's cache, which is
 /// cheaper than the uniquer. `context` must have the dialect loaded.
 mlir::IntegerAttr getI32Attr(mlir::MLIRContext *context, int32_t value);
+/// The same through `dialect`, the firrtl dialect (an op's or a type's),
+/// which spares the lookup of the dialect by name.
+mlir::IntegerAttr getI32Attr(mlir::Dialect &dialect, int32_t value);
 
 /// Runs `canonicalize` over the constant operands of `op` (the values of
 /// their `firrtl.constant`/`firrtl.specialconstant` ops) and replaces `op` by
