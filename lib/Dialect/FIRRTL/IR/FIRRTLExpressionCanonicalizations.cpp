@@ -291,9 +291,16 @@ struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
       }
       if (lo + size > width)
         return failure();
-      Value value = rewriter.createOrFold<BitsPrimOp>(
-          op.getLoc(), input, rewriter.getI32IntegerAttr(lo + size - 1),
-          rewriter.getI32IntegerAttr(lo));
+      // All of a plain uint input is that input, which the fold of a new
+      // bits op would answer; other ranges go through a bits op.
+      Value value = input;
+      if (lo != 0 || size != width || !isa<UIntType>(input.getType()) ||
+          !isReadableSource(input)) {
+        Dialect &dialect = *op->getDialect();
+        value = rewriter.createOrFold<BitsPrimOp>(
+            op.getLoc(), input, getI32Attr(dialect, lo + size - 1),
+            getI32Attr(dialect, lo));
+      }
       value = fitToRoot(rewriter, op.getLoc(), op.getResult(), value);
       if (Operation *def = value.getDefiningOp())
         updateName(rewriter, def, getNameAttr(op));
