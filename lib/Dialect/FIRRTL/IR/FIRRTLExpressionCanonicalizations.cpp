@@ -337,6 +337,13 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
 
   LogicalResult matchAndRewrite(CatPrimOp op,
                                 PatternRewriter &rewriter) const override {
+    // Without a nested cat, two or more inputs are their own leaves and
+    // nothing changes: answer that before collecting them.
+    auto inputs = op.getInputs();
+    if (inputs.size() >= 2 && llvm::none_of(inputs, [](Value input) {
+          return input.getDefiningOp<CatPrimOp>();
+        }))
+      return failure();
     if (!hasKnownWidths(op) || getIntWidthOrSentinel(op.getType()) == 0)
       return failure();
     if (op->hasOneUse() && isa<CatPrimOp>(*op->user_begin()))
@@ -387,10 +394,18 @@ struct CatOfConstant : public OpRewritePattern<CatPrimOp> {
 
   LogicalResult matchAndRewrite(CatPrimOp op,
                                 PatternRewriter &rewriter) const override {
+    auto operands = op.getInputs();
+    // Only a run of two or more constants merges.
+    auto isConstantInput = [](Value input) {
+      return bool(input.getDefiningOp<ConstantOp>());
+    };
+    if (llvm::adjacent_find(operands, [&](Value a, Value b) {
+          return isConstantInput(a) && isConstantInput(b);
+        }) == operands.end())
+      return failure();
     if (!hasKnownWidths(op))
       return failure();
     SmallVector<Value> inputs;
-    auto operands = op.getInputs();
     for (size_t i = 0; i < operands.size(); ++i) {
       auto first = operands[i].getDefiningOp<ConstantOp>();
       if (!first) {
