@@ -57,7 +57,7 @@ llvm::APInt getMaxSignedValue(unsigned width);
 
 /// The i32 attribute of `value`, as the amounts of bits, pad and the shifts
 /// hold it; small values come from the firrtl dialect's cache, which is
-/// cheaper than the uniquer. `context` must have the dialect loaded.
+/// cheaper than the uniquer (used when the dialect is not loaded).
 mlir::IntegerAttr getI32Attr(mlir::MLIRContext *context, int32_t value);
 /// The same through `dialect`, the firrtl dialect (an op's or a type's),
 /// which spares the lookup of the dialect by name.
