@@ -291,9 +291,16 @@ struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
       }
       if (lo + size > width)
         return failure();
-      Value value = rewriter.createOrFold<BitsPrimOp>(
-          op.getLoc(), input, rewriter.getI32IntegerAttr(lo + size - 1),
-          rewriter.getI32IntegerAttr(lo));
+      // All of a plain uint input is that input, which the fold of a new
+      // bits op would answer; other ranges go through a bits op.
+      Value value = input;
+      if (lo != 0 || size != width || !isa<UIntType>(input.getType()) ||
+          !isReadableSource(input)) {
+        Dialect &dialect = *op->getDialect();
+        value = rewriter.createOrFold<BitsPrimOp>(
+            op.getLoc(), input, getI32Attr(dialect, lo + size - 1),
+            getI32Attr(dialect, lo));
+      }
       value = fitToRoot(rewriter, op.getLoc(), op.getResult(), value);
       if (Operation *def = value.getDefiningOp())
         updateName(rewriter, def, getNameAttr(op));
@@ -330,6 +337,13 @@ struct FlattenCat : public OpRewritePattern<CatPrimOp> {
 
   LogicalResult matchAndRewrite(CatPrimOp op,
                                 PatternRewriter &rewriter) const override {
+    // Without a nested cat, two or more inputs are their own leaves and
+    // nothing changes: answer that before collecting them.
+    auto inputs = op.getInputs();
+    if (inputs.size() >= 2 && llvm::none_of(inputs, [](Value input) {
+          return input.getDefiningOp<CatPrimOp>();
+        }))
+      return failure();
     if (!hasKnownWidths(op) || getIntWidthOrSentinel(op.getType()) == 0)
       return failure();
     if (op->hasOneUse() && isa<CatPrimOp>(*op->user_begin()))
@@ -380,10 +394,18 @@ struct CatOfConstant : public OpRewritePattern<CatPrimOp> {
 
   LogicalResult matchAndRewrite(CatPrimOp op,
                                 PatternRewriter &rewriter) const override {
+    auto operands = op.getInputs();
+    // Only a run of two or more constants merges.
+    auto isConstantInput = [](Value input) {
+      return bool(input.getDefiningOp<ConstantOp>());
+    };
+    if (llvm::adjacent_find(operands, [&](Value a, Value b) {
+          return isConstantInput(a) && isConstantInput(b);
+        }) == operands.end())
+      return failure();
     if (!hasKnownWidths(op))
       return failure();
     SmallVector<Value> inputs;
-    auto operands = op.getInputs();
     for (size_t i = 0; i < operands.size(); ++i) {
       auto first = operands[i].getDefiningOp<ConstantOp>();
       if (!first) {

@@ -11,6 +11,8 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Support/APIntZeroWidth.h"
 
+#include "FIRRTLTypeStorage.h"
+
 using namespace mlir;
 using namespace orbek;
 using namespace orbek::firrtl;
@@ -68,6 +70,19 @@ APInt orbek::firrtl::getMaxSignedValue(unsigned width) {
   return APInt::getSignedMaxValue(width);
 }
 
+IntegerAttr orbek::firrtl::getI32Attr(Dialect &dialect, int32_t value) {
+  auto i32 = IntegerType::get(dialect.getContext(), 32);
+  if (auto *cache = dialect.getRegisteredInterface<detail::I32AttrCache>())
+    return cache->get(i32, value);
+  return IntegerAttr::get(i32, value);
+}
+
+IntegerAttr orbek::firrtl::getI32Attr(MLIRContext *context, int32_t value) {
+  if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
+    return getI32Attr(*dialect, value);
+  return IntegerAttr::get(IntegerType::get(context, 32), value);
+}
+
 OpFoldResult orbek::firrtl::constFoldFIRRTLBinaryOp(
     Operation *op, ArrayRef<Attribute> operands, BinOpKind opKind,
     function_ref<APInt(const APSInt &, const APSInt &)> calculate) {
@@ -80,6 +95,14 @@ OpFoldResult orbek::firrtl::constFoldFIRRTLBinaryOp(
     return {};
   if (resultWidth == 0)
     return getIntAttr(resultType, APInt::getZero(0));
+  // Both operands must be known: a constant, or a zero-width value. Most
+  // folds see neither, so test that before any width arithmetic.
+  auto isKnown = [&](unsigned i) {
+    return operands[i] ||
+           getIntWidthOrSentinel(op->getOperand(i).getType()) == 0;
+  };
+  if (!isKnown(0) || !isKnown(1))
+    return {};
 
   // An operand's width is its type's, raised to its constant's own width.
   auto operandWidth = [&](unsigned i) -> int64_t {

@@ -396,6 +396,18 @@ OpFoldResult NegPrimOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult NotPrimOp::fold(FoldAdaptor adaptor) {
+  // not(not(x)) is x. The rewrite rule for it goes through an asUInt of x,
+  // which folds away just when x has the root's own type; answering that
+  // case here builds no op only to remove it again.
+  if (auto inner = getInput().getDefiningOp<NotPrimOp>()) {
+    Value x = inner.getInput();
+    if (x.getType() == getType() && patterns::hasNoTypeAlias(getResult()))
+      if (OpFoldResult value = forward(x, getType()))
+        return value;
+  }
+  // Only a known input folds: a constant, or a zero-width value.
+  if (!adaptor.getInput() && getIntWidthOrSentinel(getInput().getType()) != 0)
+    return {};
   if (!hasKnownWidthIntTypes(*this))
     return {};
   int32_t width = getIntWidthOrSentinel(getType());
@@ -516,14 +528,60 @@ OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
 // Bit extraction, padding and static shifts
 //===----------------------------------------------------------------------===//
 
+/// bits(pad(x), w-1, 0) of a uint x of width w is x, when x has the root's
+/// own type. The rewrite rule for it goes through an asUInt of x, which folds
+/// away in just this case.
+static OpFoldResult foldBitsOfPad(BitsPrimOp op, PadPrimOp pad) {
+  Value x = pad.getInput();
+  if (op.getLo() != 0 || x.getType() != op.getType() ||
+      getIntWidthOrSentinel(x.getType()) < 0 ||
+      !patterns::hasNoTypeAlias(op.getResult()))
+    return {};
+  return forward(x, op.getType());
+}
+
+/// bits(bits(x, ih, il), oh, ol) becomes bits(x, il + oh, il + ol) in place,
+/// at the fused location of both, as the rewrite rule would rebuild it: only
+/// when the rebuilt op would have the same type and no other attribute than
+/// the name it carries over.
+static OpFoldResult foldBitsOfBits(BitsPrimOp op, BitsPrimOp inner) {
+  if (!patterns::hasNoTypeAlias(op.getResult()))
+    return {};
+  DictionaryAttr attrs = op->getDiscardableAttrDictionary();
+  if (!attrs.empty()) {
+    auto name = dyn_cast_or_null<StringAttr>(attrs.get("name"));
+    if (attrs.size() != 1 || !name || name.getValue().empty())
+      return {};
+  }
+  int64_t base = inner.getLoAttr().getValue().getSExtValue();
+  int64_t hi = base + op.getHiAttr().getValue().getSExtValue();
+  int64_t lo = base + op.getLoAttr().getValue().getSExtValue();
+  Value x = inner.getInput();
+  if (BitsPrimOp::inferReturnType(x.getType(), hi, lo, std::nullopt) !=
+      op.getType())
+    return {};
+  Dialect *dialect = op->getDialect();
+  op->setLoc(FusedLoc::get(op.getContext(), {op.getLoc(), inner.getLoc()}));
+  op.getInputMutable().assign(x);
+  op.setHiAttr(getI32Attr(*dialect, int32_t(hi)));
+  op.setLoAttr(getI32Attr(*dialect, int32_t(lo)));
+  return op.getResult();
+}
+
 OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType() && getIntWidthOrSentinel(getType()) >= 0)
     return forward(getInput(), getType());
-  if (!hasKnownWidthIntTypes(*this))
-    return {};
+  if (Operation *def = getInput().getDefiningOp()) {
+    if (auto inner = dyn_cast<BitsPrimOp>(def))
+      return foldBitsOfBits(*this, inner);
+    if (auto pad = dyn_cast<PadPrimOp>(def))
+      return foldBitsOfPad(*this, pad);
+  }
   auto c = getConstant(adaptor.getInput());
+  if (!c || !hasKnownWidthIntTypes(*this))
+    return {};
   uint32_t hi = getHi(), lo = getLo();
-  if (!c || lo > hi || hi >= c->getBitWidth())
+  if (lo > hi || hi >= c->getBitWidth())
     return {};
   return getIntAttr(getType(), c->extractBits(hi - lo + 1, lo));
 }

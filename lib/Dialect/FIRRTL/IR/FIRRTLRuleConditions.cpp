@@ -158,25 +158,25 @@ Value patterns::fitToRoot(OpBuilder &builder, Location loc, Value root,
 }
 
 IntegerAttr patterns::getWidthAttr(OpBuilder &builder, Value value) {
-  return builder.getI32IntegerAttr(std::max(bitWidth(value), 0));
+  return getI32Attr(value.getType().getDialect(), std::max(bitWidth(value), 0));
 }
 
 IntegerAttr patterns::getShiftAmount(OpBuilder &builder, Value input,
                                      IntegerAttr value) {
   const APInt &amount = value.getValue();
   if (amount.uge(uint64_t(1) << 31))
-    return builder.getI32IntegerAttr(std::max(intWidth(input), 0));
-  return builder.getI32IntegerAttr(amount.getZExtValue());
+    return getI32Attr(builder.getContext(), std::max(intWidth(input), 0));
+  return getI32Attr(builder.getContext(), amount.getZExtValue());
 }
 
 IntegerAttr patterns::getIndexAttr(OpBuilder &builder, IntegerAttr value) {
-  return builder.getI32IntegerAttr(value.getValue().getZExtValue());
+  return getI32Attr(builder.getContext(), value.getValue().getZExtValue());
 }
 
 IntegerAttr patterns::addI32Attrs(OpBuilder &builder, IntegerAttr lhs,
                                   IntegerAttr rhs) {
-  return builder.getI32IntegerAttr(lhs.getValue().getSExtValue() +
-                                   rhs.getValue().getSExtValue());
+  return getI32Attr(builder.getContext(), lhs.getValue().getSExtValue() +
+                                              rhs.getValue().getSExtValue());
 }
 
 Type patterns::getZeroSelectorType(OpBuilder &builder, Value selector) {
@@ -262,7 +262,8 @@ bool patterns::isPassiveValue(Value value) {
 
 IntegerAttr patterns::getWidthDiffAttr(OpBuilder &builder, Value lhs,
                                        Value rhs) {
-  return builder.getI32IntegerAttr(
+  return getI32Attr(
+      builder.getContext(),
       std::max(int64_t(intWidth(lhs)) - intWidth(rhs), int64_t(0)));
 }
 

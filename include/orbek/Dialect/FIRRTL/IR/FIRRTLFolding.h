@@ -55,6 +55,14 @@ bool isConstantOne(mlir::Attribute attr);
 llvm::APInt getMinSignedValue(unsigned width);
 llvm::APInt getMaxSignedValue(unsigned width);
 
+/// The i32 attribute of `value`, as the amounts of bits, pad and the shifts
+/// hold it; small values come from the firrtl dialect's cache, which is
+/// cheaper than the uniquer (used when the dialect is not loaded).
+mlir::IntegerAttr getI32Attr(mlir::MLIRContext *context, int32_t value);
+/// The same through `dialect`, the firrtl dialect (an op's or a type's),
+/// which spares the lookup of the dialect by name.
+mlir::IntegerAttr getI32Attr(mlir::Dialect &dialect, int32_t value);
+
 /// Runs `canonicalize` over the constant operands of `op` (the values of
 /// their `firrtl.constant`/`firrtl.specialconstant` ops) and replaces `op` by
 /// its answer, padded and cast to the result type and carrying the name.
