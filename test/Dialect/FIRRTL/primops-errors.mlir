@@ -120,6 +120,21 @@ firrtl.module @M(in %u1: !firrtl.uint<1>, in %u2: !firrtl.uint<2>, in %u4: !firr
 
 // -----
 
+// An alias as the declared result is compared with what it names: one of
+// another width is reported with the alias as written, and one of the right
+// width next to it is accepted. The operand alias is seen through too.
+firrtl.circuit "M" {
+firrtl.module @M(in %u2: !firrtl.uint<2>, in %u4: !firrtl.uint<4>, in %au4: !firrtl.alias<A, uint<4>>) {
+  %ok = firrtl.add %au4, %u2 : (!firrtl.alias<A, uint<4>>, !firrtl.uint<2>) -> !firrtl.alias<R, uint<5>>
+  %ok2 = firrtl.lt %au4, %u4 : (!firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.alias<B, uint<1>>
+  // expected-error @below {{'firrtl.add' op inferred type(s) '!firrtl.uint<5>' are incompatible with return type(s) of operation '!firrtl.alias<R, uint<6>>'}}
+  // expected-error @below {{failed to infer returned types}}
+  %0 = firrtl.add %au4, %u2 : (!firrtl.alias<A, uint<4>>, !firrtl.uint<2>) -> !firrtl.alias<R, uint<6>>
+}
+}
+
+// -----
+
 // The result constraint of mul accepts a sint; the inferred type does not.
 firrtl.circuit "M" {
 firrtl.module @M(in %u1: !firrtl.uint<1>, in %u2: !firrtl.uint<2>, in %u4: !firrtl.uint<4>, in %u8: !firrtl.uint<8>, in %uw: !firrtl.uint, in %s1: !firrtl.sint<1>, in %s4: !firrtl.sint<4>, in %sw: !firrtl.sint, in %c: !firrtl.clock, in %cu2: !firrtl.const.uint<2>) {

@@ -4,17 +4,24 @@
 // declared against inferred result types. The rules keep no state; they only
 // create uniqued types, so they may run for several ops at once.
 //
+// Verification runs every rule again for every op, on every thread of the
+// context, so the integer results come from the dialect's cache of the
+// common integer types, reached through an operand type, and not from a
+// lookup of the dialect in the context or from the type uniquer.
+//
 // Width arithmetic is done in 64 bits: a result width beyond the 32-bit
 // width range is reported, never wrapped.
 //
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypeRules.h"
+#include "FIRRTLTypeStorage.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Operation.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
+using orbek::firrtl::detail::IntTypeCache;
 using orbek::firrtl::impl::OptLoc;
 
 //===----------------------------------------------------------------------===//
@@ -50,6 +57,20 @@ static int64_t addWidths(int64_t lhs, int64_t rhs) {
   return sum;
 }
 
+/// The integer type of the given kind, width (-1 uninferred) and const flag
+/// in the context of `anchor`. A non-const one comes from the cache of the
+/// dialect of `anchor` when it has one (an operand type of the dialect).
+static IntType getIntType(Type anchor, bool isSigned, int32_t width,
+                          bool isConst) {
+  MLIRContext *context = anchor.getContext();
+  if (!isConst)
+    if (auto *cache =
+            anchor.getDialect().getRegisteredInterface<IntTypeCache>())
+      return isSigned ? IntType(cache->get<SIntType>(context, width))
+                      : IntType(cache->get<UIntType>(context, width));
+  return IntType::get(context, isSigned, width, isConst);
+}
+
 /// An integer type of the given kind, width (-1 uninferred, otherwise checked
 /// against the width range) and const flag, made in the context of `anchor`.
 static FIRRTLType makeInt(Type anchor, bool isSigned, int64_t width,
@@ -57,7 +78,7 @@ static FIRRTLType makeInt(Type anchor, bool isSigned, int64_t width,
   auto checked = checkWidth(width, loc);
   if (!checked)
     return {};
-  return IntType::get(anchor.getContext(), isSigned, *checked, isConst);
+  return getIntType(anchor, isSigned, *checked, isConst);
 }
 
 //===----------------------------------------------------------------------===//
@@ -177,11 +198,11 @@ FIRRTLType orbek::firrtl::impl::inferElementwiseResult(Type lhs, Type rhs, OptLo
 }
 
 FIRRTLType orbek::firrtl::impl::inferComparisonResult(Type lhs, Type rhs, OptLoc loc) {
-  return UIntType::get(lhs.getContext(), 1, isConst(lhs) && isConst(rhs));
+  return getIntType(lhs, false, 1, isConst(lhs) && isConst(rhs));
 }
 
 FIRRTLType orbek::firrtl::impl::inferReductionResult(Type input, OptLoc loc) {
-  return UIntType::get(input.getContext(), 1, isConst(input));
+  return getIntType(input, false, 1, isConst(input));
 }
 
 //===----------------------------------------------------------------------===//
@@ -342,8 +363,8 @@ FIRRTLType orbek::firrtl::impl::inferNotResult(Type input, OptLoc loc) {
   auto intType = type_dyn_cast<IntType>(input);
   if (!intType)
     return emitInferRetTypeError(loc, "operand must have integer type");
-  return UIntType::get(input.getContext(), intType.getWidthOrSentinel(),
-                       intType.isConst());
+  return getIntType(input, false, intType.getWidthOrSentinel(),
+                    intType.isConst());
 }
 
 //===----------------------------------------------------------------------===//
@@ -447,12 +468,12 @@ FIRRTLType orbek::firrtl::impl::inferShrResult(Type input, int64_t amount, OptLo
     int64_t minWidth = intType.isSigned() ? 1 : 0;
     result = std::max<int64_t>(int64_t(width) - amount, minWidth);
   }
-  return IntType::get(input.getContext(), intType.isSigned(), int32_t(result),
-                      intType.isConst());
+  return getIntType(input, intType.isSigned(), int32_t(result),
+                    intType.isConst());
 }
 
 FIRRTLType orbek::firrtl::impl::inferSizeOfResult(Type input, OptLoc loc) {
-  return UIntType::get(input.getContext(), 32, false);
+  return getIntType(input, false, 32, false);
 }
 
 //===----------------------------------------------------------------------===//

@@ -42,7 +42,8 @@ def ResetResultType : BaseTypeAliasOr<"ResetType", "reset type">;
 class PrimOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLOp<mnemonic, traits # [
         DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-        DeclareOpInterfaceMethods<InferTypeOpInterface>, Pure]> {
+        DeclareOpInterfaceMethods<InferTypeOpInterface, ["refineReturnTypes"]>,
+        Pure]> {
   code primOpClassDeclaration = traitQueryDeclaration # [{
     /// Declared and inferred result types agree once aliases are removed.
     static bool isCompatibleReturnTypes(::mlir::TypeRange inferred,
@@ -56,6 +57,26 @@ class PrimOp<string mnemonic, list<Trait> traits = []>
                                             ::mlir::TypeRange declared) {
       return ::orbek::firrtl::impl::areAnonymousTypeListsEquivalent(inferred,
                                                                     declared);
+    }
+    // Verification asks this of every op; the declared type is nearly
+    // always the inferred one itself, which needs no range comparison. Any
+    // other declared type takes the interface's own check and report.
+    ::llvm::LogicalResult $cppClass::refineReturnTypes(
+        ::mlir::MLIRContext *context, std::optional<::mlir::Location> location,
+        ::mlir::ValueRange operands, ::mlir::DictionaryAttr attributes,
+        ::mlir::OpaqueProperties properties, ::mlir::RegionRange regions,
+        ::llvm::SmallVectorImpl<::mlir::Type> &returnTypes) {
+      ::llvm::SmallVector<::mlir::Type, 1> inferred;
+      if (::mlir::failed(inferReturnTypes(context, location, operands,
+                                          attributes, properties, regions,
+                                          inferred)))
+        return ::mlir::failure();
+      if (inferred.size() == 1 && returnTypes.size() == 1 &&
+          inferred.front() == returnTypes.front())
+        return ::mlir::success();
+      return ::mlir::detail::InferTypeOpInterfaceTrait<$cppClass>::
+          refineReturnTypes(context, location, operands, attributes,
+                            properties, regions, returnTypes);
     }
   }];
 
