@@ -36,6 +36,17 @@ firrtl.circuit "Top" {
 
 // -----
 
+firrtl.circuit "Top" {
+  firrtl.module @Top() {}
+  // expected-error @below {{'firrtl.memmodule' op region #0 ('body') failed to verify constraint: region with 0 blocks}}
+  "firrtl.memmodule"() <{annotations = [], dataWidth = 8 : ui32, depth = 16 : ui64, domainInfo = [], extraPorts = [], layers = [], maskBits = 1 : ui32, numReadPorts = 1 : ui32, numReadWritePorts = 0 : ui32, numWritePorts = 0 : ui32, portAnnotations = [], portDirections = array<i1>, portLocations = [], portNames = [], portSymbols = [], portTypes = [], readLatency = 0 : ui32, ruw = #firrtl<ruwbehavior Undefined>, sym_name = "M", writeLatency = 1 : ui32}> ({
+  ^bb0:
+    "foreign.terminator"() : () -> ()
+  }) : () -> ()
+}
+
+// -----
+
 // A class's ports are its body's arguments: the custom form writes them once,
 // so a count or type that differs would be lost.
 
