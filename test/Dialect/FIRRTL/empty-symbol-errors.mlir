@@ -104,3 +104,11 @@ firrtl.circuit "Top" {
   // expected-error @below {{symbol name must not be empty}}
   firrtl.module @Top(in %a: !firrtl.uint<1> sym [<@"",0,public>]) {}
 }
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top() {}
+  // expected-error @below {{'firrtl.domain' op attribute 'sym_name' failed to satisfy constraint: string attribute that is not empty}}
+  "firrtl.domain"() <{fields = [], sym_name = ""}> : () -> ()
+}

@@ -242,7 +242,18 @@ void ExtClassOp::print(OpAsmPrinter &p) { printClassLike(p, *this); }
 //===----------------------------------------------------------------------===//
 
 LogicalResult ClassOp::verify() {
-  for (BlockArgument arg : getBodyBlock()->getArguments())
+  // The custom form writes the ports once, for both the signature and the
+  // body's arguments, so the two must agree.
+  Block *body = getBodyBlock();
+  ArrayRef<Attribute> portTypes = getPortTypes();
+  if (body->getNumArguments() != portTypes.size())
+    return emitOpError("entry block must have ")
+           << portTypes.size() << " arguments to match class signature";
+  for (auto [arg, type] : llvm::zip(body->getArguments(), portTypes))
+    if (auto typeAttr = dyn_cast<TypeAttr>(type);
+        !typeAttr || arg.getType() != typeAttr.getValue())
+      return emitOpError("block argument types should match signature types");
+  for (BlockArgument arg : body->getArguments())
     if (!isa<PropertyType>(arg.getType()))
       return emitOpError("ports on a class must be properties");
   return firrtl::detail::verifyBlockArgLocations(*this, getBodyBlock(),

@@ -240,7 +240,7 @@ ParseResult DomainSubfieldOp::parse(OpAsmParser &parser,
     DomainType type;
     if (parser.parseOperand(input) || parser.parseLSquare() ||
         parser.parseKeywordOrString(&fieldName) || parser.parseRSquare() ||
-        parser.parseOptionalAttrDict(result.attributes) ||
+        parseOptionalCheckedAttrDict(parser, result) ||
         parser.parseColonType(type) ||
         parser.resolveOperand(input, type, result.operands))
       return failure();

@@ -29,7 +29,7 @@ ParseResult FIntegerConstantOp::parse(OpAsmParser &parser,
     OptionalParseResult parsed = parser.parseOptionalInteger(value);
     if (!parsed.has_value())
       return parser.emitError(loc, "expected integer value");
-    if (failed(*parsed) || parser.parseOptionalAttrDict(result.attributes))
+    if (failed(*parsed) || parseOptionalCheckedAttrDict(parser, result))
       return failure();
 
     MLIRContext *context = parser.getContext();
@@ -194,7 +194,7 @@ ParseResult ObjectSubfieldOp::parse(OpAsmParser &parser,
     ClassType type;
     if (parser.parseOperand(input) || parser.parseLSquare() ||
         parser.parseKeywordOrString(&fieldName) || parser.parseRSquare() ||
-        parser.parseOptionalAttrDict(result.attributes) ||
+        parseOptionalCheckedAttrDict(parser, result) ||
         parser.parseColonType(type) ||
         parser.resolveOperand(input, type, result.operands))
       return failure();

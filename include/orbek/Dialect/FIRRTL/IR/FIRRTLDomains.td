@@ -17,6 +17,7 @@
 include "mlir/IR/OpAsmInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
+include "orbek/HW/HWSymbolConstraints.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, Symbol]> {
@@ -29,7 +30,7 @@ def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, Symbol]> {
 
   let arguments = (ins
     DefaultValuedAttr<DomainFieldArrayAttr, "{}">:$fields,
-    SymbolNameAttr:$sym_name);
+    NonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
 
   let assemblyFormat = [{

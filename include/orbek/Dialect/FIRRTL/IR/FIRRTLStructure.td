@@ -220,7 +220,8 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
     DefaultValuedAttr<PortAttrArray, "{}">:$domainInfo,
     DefaultValuedAttr<ArrayAttr, "{}">:$externalRequirements
   );
-  let regions = (region AnyRegion:$body);
+  // The body lies outside the circuit: the region holds no block.
+  let regions = (region SizedRegion<0>:$body);
 
   let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
@@ -271,7 +272,8 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
     DefaultValuedAttr<LayerAttrArray, "{}">:$layers,
     DefaultValuedAttr<PortAttrArray, "{}">:$domainInfo
   );
-  let regions = (region AnyRegion:$body);
+  // The body lies outside the circuit: the region holds no block.
+  let regions = (region SizedRegion<0>:$body);
 
   let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
@@ -319,7 +321,8 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
     DefaultValuedAttr<LayerAttrArray, "{}">:$layers,
     DefaultValuedAttr<PortAttrArray, "{}">:$domainInfo
   );
-  let regions = (region AnyRegion:$body);
+  // The body lies outside the circuit: the region holds no block.
+  let regions = (region SizedRegion<0>:$body);
 
   let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
@@ -404,7 +407,8 @@ def ExtClassOp : FIRRTLClassLikeOp<"extclass"> {
     Declares the ports of a class whose body lies outside the circuit.
   }];
 
-  let regions = (region AnyRegion:$body);
+  // The body lies outside the circuit: the region holds no block.
+  let regions = (region SizedRegion<0>:$body);
 
   let builders = attrListBuilders # [
     OpBuilder<(ins "::mlir::StringAttr":$name,
