@@ -38,12 +38,12 @@ class CHIRRTLMemoryOp<string mnemonic> : CHIRRTLOp<mnemonic, [
   let results = (outs CMemoryType:$result);
 
   dag memoryArguments = (ins
-    StrAttr:$name,
+    UntypedStrAttr:$name,
     NameKindAttrConstraint:$nameKind,
     AnnotationArrayAttr:$annotations,
     OptionalAttr<InnerSymAttrConstraint>:$inner_sym,
     OptionalAttr<MemoryInitAttrConstraint>:$init,
-    OptionalAttr<StrAttr>:$prefix
+    OptionalAttr<UntypedStrAttr>:$prefix
   );
 
   let extraClassDeclaration = [{
@@ -119,7 +119,7 @@ def MemoryPortOp : CHIRRTLOp<"memoryport", [
   }];
   let arguments = (ins CMemoryType:$memory,
                        MemDirAttrConstraint:$direction,
-                       StrAttr:$name,
+                       UntypedStrAttr:$name,
                        AnnotationArrayAttr:$annotations);
   let results = (outs BaseType:$data, CMemoryPortType:$port);
   let assemblyFormat = [{
@@ -168,7 +168,7 @@ def MemoryDebugPortOp : CHIRRTLOp<"debugport", [
           : (!chirrtl.cmemory<uint<8>, 16>) -> !firrtl.probe<vector<uint<8>, 16>>
   }];
   let arguments = (ins CMemoryType:$memory,
-                       StrAttr:$name,
+                       UntypedStrAttr:$name,
                        AnnotationArrayAttr:$annotations);
   let results = (outs ReferenceType:$data);
   let assemblyFormat = [{

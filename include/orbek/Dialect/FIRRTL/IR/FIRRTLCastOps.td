@@ -91,7 +91,7 @@ def VerbatimExprOp : FIRRTLOp<"verbatim.expr", [
   }];
 
   // The text comes before the substitutions in the builders.
-  let arguments = (ins StrAttr:$text,
+  let arguments = (ins UntypedStrAttr:$text,
                        Variadic<AnyNonTokenType>:$substitutions,
                        DefaultValuedAttr<NameRefArrayAttr, "{}">:$symbols);
   let results = (outs BaseType:$result);

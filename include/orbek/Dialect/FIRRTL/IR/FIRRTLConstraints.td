@@ -17,6 +17,7 @@
 include "mlir/IR/OpBase.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.td"
 include "orbek/HW/HWAttributes.td"
+include "orbek/HW/HWSymbolConstraints.td"
 
 //===----------------------------------------------------------------------===//
 // Type constraint building blocks
@@ -164,9 +165,30 @@ def AnyNonTokenType : Type<CPred<"true">, "any non-token type">;
 // String, symbol and reference attributes
 //===----------------------------------------------------------------------===//
 //
-// Used as they stand from MLIR: StrAttr ("string attribute"), StrArrayAttr,
-// SymbolRefAttr, FlatSymbolRefAttr, SymbolRefArrayAttr ("symbol ref array
-// attribute") and FlatSymbolRefArrayAttr.
+// Used as they stand from MLIR: SymbolRefAttr, FlatSymbolRefAttr,
+// SymbolRefArrayAttr ("symbol ref array attribute") and
+// FlatSymbolRefArrayAttr.
+
+// A string attribute without a type. The custom forms print names, messages
+// and format strings as bare strings, which cannot spell a type such as the
+// one of `"w" : i8`; a typed string would not read back the same, so it is
+// rejected. The descriptions are MLIR's own, so the diagnostics read as they
+// do for StrAttr and StrArrayAttr.
+def UntypedStrAttrPred : And<[StrAttrPred,
+    CPred<"::llvm::isa<::mlir::NoneType>("
+          "::llvm::cast<::mlir::StringAttr>($_self).getType())">]>;
+def UntypedStrAttr : StringBasedAttr<UntypedStrAttrPred, "string attribute">;
+def UntypedStrArrayAttr
+    : TypedArrayAttrBase<UntypedStrAttr, "string array attribute"> {
+  let constBuilderCall = "$_builder.getStrArrayAttr($0)";
+}
+
+// The name of a symbol-defining op, untyped as well: it prints as `@name`.
+// It stays a SymbolNameAttr underneath, which the declarative formats print
+// and parse as a symbol, and keeps the description of NonEmptySymbolNameAttr.
+def UntypedNonEmptySymbolNameAttr : DescribedAttr<
+    ConfinedAttr<NonEmptySymbolNameAttr, [AttrConstraint<UntypedStrAttrPred>]>,
+    NonEmptySymbolNameAttr.summary>;
 
 def LayerArrayAttr
     : TypedArrayAttrBase<SymbolRefAttr, "an array of layers">;

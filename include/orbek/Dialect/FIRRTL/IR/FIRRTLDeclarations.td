@@ -27,7 +27,7 @@ defvar DeclarationParents = ["ContractOp", "FModuleOp", "LayerBlockOp",
 // The properties every forceable declaration carries, in the order of their
 // generated checks and of the builder arguments.
 defvar ForceableDeclAttrs = (ins
-  StrAttr:$name,
+  UntypedStrAttr:$name,
   NameKindAttrConstraint:$nameKind,
   AnnotationArrayAttr:$annotations,
   OptionalAttr<InnerSymAttrConstraint>:$inner_sym,
@@ -328,7 +328,7 @@ def VerbatimWireOp : FIRRTLOp<"verbatim.wire", [
   }];
 
   // The text comes before the substitutions in the builders.
-  let arguments = (ins StrAttr:$text,
+  let arguments = (ins UntypedStrAttr:$text,
                        Variadic<AnyNonTokenType>:$substitutions,
                        DefaultValuedAttr<NameRefArrayAttr, "{}">:$symbols);
   let results = (outs BaseType:$result);

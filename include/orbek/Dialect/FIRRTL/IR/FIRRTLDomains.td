@@ -30,7 +30,7 @@ def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, Symbol]> {
 
   let arguments = (ins
     DefaultValuedAttr<DomainFieldArrayAttr, "{}">:$fields,
-    NonEmptySymbolNameAttr:$sym_name);
+    UntypedNonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
 
   let assemblyFormat = [{
@@ -70,7 +70,7 @@ def DomainCreateOp : DomainValueOp<"domain.create"> {
                 voltage: !firrtl.integer, label: !firrtl.string)>
   }];
 
-  let arguments = (ins StrAttr:$name,
+  let arguments = (ins UntypedStrAttr:$name,
                        Variadic<AnyPropertyType>:$fieldValues);
 
   let hasCustomAssemblyFormat = 1;
@@ -84,7 +84,7 @@ def DomainCreateAnonOp : DomainValueOp<"domain.anon"> {
                 voltage: !firrtl.integer, label: !firrtl.string)>
   }];
 
-  let arguments = (ins StrAttr:$name);
+  let arguments = (ins UntypedStrAttr:$name);
 
   let hasCustomAssemblyFormat = 1;
 }

@@ -78,10 +78,10 @@ def InstanceOp : FIRRTLInstanceLikeOp<"instance", [
 
   let arguments = (ins
     FlatSymbolRefAttr:$moduleName,
-    StrAttr:$name,
+    UntypedStrAttr:$name,
     NameKindAttrConstraint:$nameKind,
     PortDirectionsAttr:$portDirections,
-    StrArrayAttr:$portNames,
+    UntypedStrArrayAttr:$portNames,
     DomainAssociationsAttr:$domainInfo,
     AnnotationArrayAttr:$annotations,
     PortAnnotationsAttr:$portAnnotations,
@@ -176,10 +176,10 @@ def InstanceChoiceOp : FIRRTLInstanceLikeOp<"instance_choice", [
   let arguments = (ins
     FlatSymbolRefArrayAttr:$moduleNames,
     SymbolRefArrayAttr:$caseNames,
-    StrAttr:$name,
+    UntypedStrAttr:$name,
     NameKindAttrConstraint:$nameKind,
     PortDirectionsAttr:$portDirections,
-    StrArrayAttr:$portNames,
+    UntypedStrArrayAttr:$portNames,
     DomainAssociationsAttr:$domainInfo,
     AnnotationArrayAttr:$annotations,
     PortAnnotationsAttr:$portAnnotations,
@@ -248,7 +248,7 @@ def ObjectOp : FIRRTLOp<"object", [
                                     out count: !firrtl.integer)
   }];
 
-  let arguments = (ins StrAttr:$name);
+  let arguments = (ins UntypedStrAttr:$name);
   let results = (outs PropClassType:$result);
 
   let builders = attrListBuilders # [
@@ -294,7 +294,7 @@ def OptionOp : FIRRTLOp<"option", [
     instance choices select between.
   }];
 
-  let arguments = (ins NonEmptySymbolNameAttr:$sym_name);
+  let arguments = (ins UntypedNonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
   let regions = (region SizedRegion<1>:$body);
 
@@ -311,7 +311,7 @@ def OptionCaseOp : FIRRTLOp<"option_case", [
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     OptionalAttr<FlatSymbolRefAttr>:$case_macro
   );
   let results = (outs);
@@ -336,7 +336,7 @@ class FIRRTLTestOp<string mnemonic> : FIRRTLOp<mnemonic, [
     HasParent<"CircuitOp">, Symbol,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     FlatSymbolRefAttr:$moduleName,
     DictionaryAttr:$parameters
   );

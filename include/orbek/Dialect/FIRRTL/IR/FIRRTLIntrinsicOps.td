@@ -134,7 +134,7 @@ def GenericIntrinsicOp : IntrinsicOp<"generic", [
           : (!firrtl.uint<8>) -> !firrtl.uint<32>
   }];
 
-  let arguments = (ins StrAttr:$intrinsic,
+  let arguments = (ins UntypedStrAttr:$intrinsic,
                        DefaultValuedAttr<ParamDeclArrayAttr, "{}">:$parameters,
                        Variadic<PassiveType>:$operands);
   let results = (outs Optional<PassiveType>:$result);
@@ -215,9 +215,9 @@ def DPICallIntrinsicOp : IntrinsicOp<"dpi.call", [
           : (!firrtl.uint<8>, !firrtl.uint<8>) -> !firrtl.uint<8>
   }];
 
-  let arguments = (ins StrAttr:$functionName,
-                       OptionalAttr<StrArrayAttr>:$inputNames,
-                       OptionalAttr<StrAttr>:$outputName,
+  let arguments = (ins UntypedStrAttr:$functionName,
+                       OptionalAttr<UntypedStrArrayAttr>:$inputNames,
+                       OptionalAttr<UntypedStrAttr>:$outputName,
                        Optional<AnyClockType>:$clock,
                        Optional<UInt1Type>:$enable,
                        Variadic<PassiveType>:$inputs);
@@ -328,7 +328,7 @@ def PlusArgsTestIntrinsicOp : FixedResultIntrinsicOp<"plusargs.test",
       %found = firrtl.int.plusargs.test "FOO"
   }];
 
-  let arguments = (ins StrAttr:$formatString);
+  let arguments = (ins UntypedStrAttr:$formatString);
   let results = (outs UInt1Type:$found);
   let assemblyFormat = "$formatString attr-dict";
 }
@@ -340,7 +340,7 @@ def PlusArgsValueIntrinsicOp : IntrinsicOp<"plusargs.value",
       %found, %value = firrtl.int.plusargs.value "FOO=%d" : !firrtl.uint<32>
   }];
 
-  let arguments = (ins StrAttr:$formatString);
+  let arguments = (ins UntypedStrAttr:$formatString);
   let results = (outs UInt1Type:$found, AnyNonTokenType:$result);
   let hasCustomAssemblyFormat = 1;
   let extraClassDefinition = nameHookDefinition;
@@ -361,7 +361,8 @@ def ViewIntrinsicOp : FIRRTLOp<"view"> {
   }];
 
   let arguments = (ins AugmentedBundleTypeAttrConstraint:$augmentedType,
-                       StrAttr:$name, OptionalAttr<StrAttr>:$yamlFile,
+                       UntypedStrAttr:$name,
+                       OptionalAttr<UntypedStrAttr>:$yamlFile,
                        Variadic<GroundType>:$inputs);
   let results = (outs);
 

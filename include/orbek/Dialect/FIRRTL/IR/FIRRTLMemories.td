@@ -34,14 +34,14 @@ def MemOp : FIRRTLOp<"mem", [ParentOneOf<DeclarationParents>,
     PositiveI32Attr:$writeLatency,
     PositiveI64Attr:$depth,
     RUWBehaviorAttrConstraint:$ruw,
-    StrArrayAttr:$portNames,
-    StrAttr:$name,
+    UntypedStrArrayAttr:$portNames,
+    UntypedStrAttr:$name,
     NameKindAttrConstraint:$nameKind,
     AnnotationArrayAttr:$annotations,
     PortAnnotationsAttr:$portAnnotations,
     OptionalAttr<InnerSymAttrConstraint>:$inner_sym,
     OptionalAttr<MemoryInitAttrConstraint>:$init,
-    OptionalAttr<StrAttr>:$prefix
+    OptionalAttr<UntypedStrAttr>:$prefix
   );
   let results = (outs Variadic<AnyFIRRTLType>:$results);
 

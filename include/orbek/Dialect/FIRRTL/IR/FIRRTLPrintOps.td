@@ -25,9 +25,9 @@ def PrintFOp : FIRRTLOp<"printf"> {
   }];
 
   let arguments = (ins AnyClockType:$clock, UInt1Type:$cond,
-                       StrAttr:$formatString,
+                       UntypedStrAttr:$formatString,
                        Variadic<PrintfOperandType>:$substitutions,
-                       StrAttr:$name);
+                       UntypedStrAttr:$name);
   let results = (outs);
 
   let hasCustomAssemblyFormat = 1;
@@ -48,11 +48,11 @@ def FPrintFOp : FIRRTLOp<"fprintf", [AttrSizedOperandSegments]> {
   }];
 
   let arguments = (ins AnyClockType:$clock, UInt1Type:$cond,
-                       StrAttr:$outputFile,
+                       UntypedStrAttr:$outputFile,
                        Variadic<PrintfOperandType>:$outputFileSubstitutions,
-                       StrAttr:$formatString,
+                       UntypedStrAttr:$formatString,
                        Variadic<PrintfOperandType>:$substitutions,
-                       StrAttr:$name);
+                       UntypedStrAttr:$name);
   let results = (outs);
 
   let hasCustomAssemblyFormat = 1;
@@ -74,7 +74,7 @@ def FFlushOp : FIRRTLOp<"fflush"> {
   }];
 
   let arguments = (ins AnyClockType:$clock, UInt1Type:$cond,
-                       OptionalAttr<StrAttr>:$outputFile,
+                       OptionalAttr<UntypedStrAttr>:$outputFile,
                        Variadic<PrintfOperandType>:$outputFileSubstitutions);
   let results = (outs);
 

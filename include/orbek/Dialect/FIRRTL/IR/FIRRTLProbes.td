@@ -326,7 +326,7 @@ class XMROp<string mnemonic, Type resultType>
     : FIRRTLOp<mnemonic, [Pure,
         DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let arguments = (ins FlatSymbolRefAttr:$ref,
-                       DefaultValuedAttr<StrAttr, "\"\"">:$verbatimSuffix);
+      DefaultValuedAttr<UntypedStrAttr, "\"\"">:$verbatimSuffix);
   let results = (outs resultType:$result);
 
   let assemblyFormat = [{

@@ -87,7 +87,7 @@ def DoubleConstantOp
 }
 
 def StringConstantOp
-    : PropConstantOp<"string", PropStringType, StrAttr> {
+    : PropConstantOp<"string", PropStringType, UntypedStrAttr> {
   let summary = "a string property constant";
   let description = [{
       %3 = firrtl.string "result"
@@ -292,7 +292,7 @@ def PropertyAssertOp : FIRRTLOp<"property_assert", [
       firrtl.property_assert %ok, "widths agree" : !firrtl.bool
   }];
 
-  let arguments = (ins PropBoolType:$condition, StrAttr:$message);
+  let arguments = (ins PropBoolType:$condition, UntypedStrAttr:$message);
   let results = (outs);
 
   let assemblyFormat = [{
@@ -455,7 +455,7 @@ def UnresolvedPathOp : PathLikeOp<"unresolved_path"> {
       %p = firrtl.unresolved_path "Top>wire"
   }];
 
-  let arguments = (ins StrAttr:$target);
+  let arguments = (ins UntypedStrAttr:$target);
 
   let assemblyFormat = "$target attr-dict";
 }

@@ -29,7 +29,7 @@ def CircuitOp : FIRRTLOp<"circuit", [
   }];
 
   let arguments = (ins
-    StrAttr:$name,
+    UntypedStrAttr:$name,
     DefaultValuedAttr<AnnotationArrayAttr, "{}">:$annotations,
     OptionalAttr<SymbolRefArrayAttr>:$enable_layers,
     OptionalAttr<SymbolRefArrayAttr>:$disable_layers,
@@ -71,7 +71,7 @@ def LayerOp : FIRRTLOp<"layer", [
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     LayerConventionAttrConstraint:$convention
   );
   let results = (outs);
@@ -160,7 +160,7 @@ def FModuleOp : FIRRTLModuleLikeOp<"module", [SingleBlock, NoTerminator]> {
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     ConventionAttrConstraint:$convention,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
@@ -204,8 +204,8 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
-    OptionalAttr<StrAttr>:$defname,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
+    OptionalAttr<UntypedStrAttr>:$defname,
     ParamDeclArrayAttr:$parameters,
     ConventionAttrConstraint:$convention,
     PortDirectionsAttr:$portDirections,
@@ -259,8 +259,8 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
-    StrAttr:$intrinsic,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
+    UntypedStrAttr:$intrinsic,
     ParamDeclArrayAttr:$parameters,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
@@ -299,7 +299,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
   }];
 
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     UI32Attr:$numReadPorts,
     UI32Attr:$numWritePorts,
     UI32Attr:$numReadWritePorts,
@@ -344,7 +344,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
 class FIRRTLClassLikeOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLModuleLikeOp<mnemonic, traits # [ClassLike]> {
   let arguments = (ins
-    NonEmptySymbolNameAttr:$sym_name,
+    UntypedNonEmptySymbolNameAttr:$sym_name,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portNames,
     PortAttrArray:$portTypes,

@@ -15,7 +15,7 @@
 class VerifIntrinsicOp<string mnemonic>
     : IntrinsicOp<"verif." # mnemonic> {
   let arguments = (ins UInt1Type:$property, Optional<UInt1Type>:$enable,
-                       OptionalAttr<StrAttr>:$label);
+                       OptionalAttr<UntypedStrAttr>:$label);
   let results = (outs);
   let assemblyFormat = "operands attr-dict `:` type(operands)";
 }
@@ -47,9 +47,9 @@ def UnclockedAssumeIntrinsicOp : IntrinsicOp<"unclocked_assume"> {
   }];
 
   let arguments = (ins UInt1Type:$predicate, UInt1Type:$enable,
-                       StrAttr:$message,
+                       UntypedStrAttr:$message,
                        Variadic<AnyNonTokenType>:$substitutions,
-                       StrAttr:$name);
+                       UntypedStrAttr:$name);
   let results = (outs);
 
   let hasCustomAssemblyFormat = 1;

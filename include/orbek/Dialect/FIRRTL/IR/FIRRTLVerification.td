@@ -29,9 +29,9 @@ class VerifOp<string mnemonic, string what> : FIRRTLOp<mnemonic> {
     AnyClockType:$clock,
     UInt1Type:$predicate,
     UInt1Type:$enable,
-    StrAttr:$message,
+    UntypedStrAttr:$message,
     Variadic<AnyNonTokenType>:$substitutions,
-    StrAttr:$name,
+    UntypedStrAttr:$name,
     DefaultValuedAttr<BoolAttr, "false">:$isConcurrent,
     DefaultValuedAttr<EventControlAttrConstraint,
                       "::orbek::firrtl::EventControl::AtPosEdge">:$eventControl
@@ -64,7 +64,7 @@ def StopOp : FIRRTLOp<"stop"> {
   }];
 
   let arguments = (ins AnyClockType:$clock, UInt1Type:$cond, I32Attr:$exitCode,
-                       StrAttr:$name);
+                       UntypedStrAttr:$name);
   let results = (outs);
 
   let hasCustomAssemblyFormat = 1;
