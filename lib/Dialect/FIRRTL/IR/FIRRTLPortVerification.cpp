@@ -68,6 +68,11 @@ LogicalResult firrtl::verifyModuleLikeOpInterface(FModuleLike module) {
     return module.emitOpError("requires ") << numPorts << " port names";
   if (!llvm::all_of(names, isNonNull<StringAttr>))
     return module.emitOpError("port names should all be string attributes");
+  // The port list prints each name bare, which drops a type it may carry.
+  if (llvm::any_of(names, [](Attribute name) {
+        return !isa<NoneType>(cast<StringAttr>(name).getType());
+      }))
+    return module.emitOpError("port names must not carry a type");
 
   ArrayAttr annotations = module.getPortAnnotationsAttr();
   if (!annotations)

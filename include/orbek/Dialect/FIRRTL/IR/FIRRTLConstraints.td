@@ -290,8 +290,14 @@ def MemoryInitAttrConstraint : DescribedAttr<MemoryInitAttr,
 def AugmentedBundleTypeAttrConstraint
     : DescribedAttr<AugmentedBundleTypeAttr, "Meridor AugmentedBundleType">;
 
+// The parameter lists of the module headers print each name bare, so a
+// parameter name must be an untyped string, as the other names are.
+def UntypedNameParamDeclAttr : Attr<And<[ParamDeclAttr.predicate,
+    SubstLeaves<"$_self",
+        "::llvm::cast<::orbek::firrtl::ParamDeclAttr>($_self).getName()",
+        UntypedStrAttrPred>]>, ParamDeclAttr.summary>;
 def ParamDeclArrayAttr
-    : TypedArrayAttrBase<ParamDeclAttr, "parameter array attribute">;
+    : TypedArrayAttrBase<UntypedNameParamDeclAttr, "parameter array attribute">;
 def DomainFieldArrayAttr
     : TypedArrayAttrBase<DomainFieldAttr, "an array of domain fields">;
 
