@@ -1,19 +1,24 @@
 //===- TraitQueryTest.cpp - Trait queries of the registered op classes ----===//
 //
-// The primitive, module-like and circuit ops answer MLIR's trait query from
-// a list built once per class. Whatever answers it, the registered op must
-// name exactly the traits and interfaces of its class: MLIR's own scan over
-// the class's trait list is the reference, asked about every trait id of
-// every class below and about ids that none of them has.
+// Every firrtl and chirrtl op answers MLIR's trait query from a list built
+// once per class. Whatever answers it, the registered op must name exactly
+// the traits and interfaces of its class: MLIR's own scan over the class's
+// trait list is the reference, asked about every trait id of every class of
+// both dialects and about ids that none of them has.
 //
 //===----------------------------------------------------------------------===//
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringSet.h"
 #include "gtest/gtest.h"
+
+#include <type_traits>
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -34,14 +39,15 @@ bool referenceHasTrait(const Op<ConcreteOp, Traits...> *, TypeID id) {
 template <typename... Ops>
 struct OpList {};
 
-// Ops that answer from the cached list (primitive ops of every shape,
-// module-likes, the circuit), and ops that keep MLIR's query.
-using CheckedOps =
-    OpList<AddPrimOp, AndPrimOp, BitsPrimOp, HeadPrimOp, CatPrimOp,
-           MuxPrimOp, NotPrimOp, AsSIntPrimOp, DShlPrimOp, EQPrimOp,
-           FModuleOp, FExtModuleOp, FIntModuleOp, FMemModuleOp, ClassOp,
-           ExtClassOp, CircuitOp, ConstantOp, WireOp, NodeOp,
-           MatchingConnectOp, InstanceOp>;
+// Every op class of each dialect, from the generated op lists.
+using FIRRTLOps = OpList<
+#define GET_OP_LIST
+#include "FIRRTLOpList.inc"
+    >;
+using CHIRRTLOps = OpList<
+#define GET_OP_LIST
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTL.cpp.inc"
+    >;
 
 template <typename... Ops>
 void appendAllTraitIds(OpList<Ops...>, llvm::SmallVectorImpl<TypeID> &ids) {
@@ -49,33 +55,62 @@ void appendAllTraitIds(OpList<Ops...>, llvm::SmallVectorImpl<TypeID> &ids) {
 }
 
 template <typename OpTy>
-void checkOp(MLIRContext &context, llvm::ArrayRef<TypeID> ids) {
-  auto name = RegisteredOperationName::lookup(OpTy::getOperationName(),
-                                              &context);
-  ASSERT_TRUE(name.has_value()) << OpTy::getOperationName().str();
+void checkOp(MLIRContext &context, llvm::ArrayRef<TypeID> ids,
+             llvm::StringSet<> &checked) {
+  StringRef opName = OpTy::getOperationName();
+  checked.insert(opName);
+  // The class hides `mlir::Op`'s query with the one built once.
+  EXPECT_TRUE((std::is_same_v<decltype(OpTy::getHasTraitFn()),
+                              decltype(orbek::firrtl::detail::getHasTraitFn<OpTy>())>))
+      << opName.str() << " keeps MLIR's trait query";
+  auto name = RegisteredOperationName::lookup(opName, &context);
+  ASSERT_TRUE(name.has_value()) << opName.str();
   for (auto [index, id] : llvm::enumerate(ids))
     EXPECT_EQ(name->hasTrait(id),
               referenceHasTrait(static_cast<const OpTy *>(nullptr), id))
-        << OpTy::getOperationName().str() << " id #" << index;
+        << opName.str() << " id #" << index;
 }
 
 template <typename... Ops>
-void checkAll(OpList<Ops...>, MLIRContext &context,
-              llvm::ArrayRef<TypeID> ids) {
-  (checkOp<Ops>(context, ids), ...);
+void checkAll(OpList<Ops...>, MLIRContext &context, llvm::ArrayRef<TypeID> ids,
+              llvm::StringSet<> &checked) {
+  (checkOp<Ops>(context, ids, checked), ...);
 }
 
 TEST(TraitQueryTest, RegisteredOpsNameExactlyTheirClassTraits) {
   MLIRContext context;
   context.getOrLoadDialect<FIRRTLDialect>();
-  llvm::SmallVector<TypeID> ids;
-  appendAllTraitIds(CheckedOps{}, ids);
+  context.getOrLoadDialect<orbek::chirrtl::CHIRRTLDialect>();
+
+  llvm::SmallVector<TypeID> allIds;
+  appendAllTraitIds(FIRRTLOps{}, allIds);
+  appendAllTraitIds(CHIRRTLOps{}, allIds);
   // Ids that some or none of the classes carry: a builtin op's traits, a
   // terminator's, and the id of no trait at all.
-  appendTraitIds(static_cast<const ModuleOp *>(nullptr), ids);
-  ids.push_back(TypeID::get<FIRRTLDialect>());
-  ids.push_back(TypeID::get<OpTrait::IsTerminator>());
-  checkAll(CheckedOps{}, context, ids);
+  appendTraitIds(static_cast<const ModuleOp *>(nullptr), allIds);
+  allIds.push_back(TypeID::get<FIRRTLDialect>());
+  allIds.push_back(TypeID::get<OpTrait::IsTerminator>());
+  llvm::SmallVector<TypeID> ids;
+  llvm::DenseSet<TypeID> seen;
+  for (TypeID id : allIds)
+    if (seen.insert(id).second)
+      ids.push_back(id);
+
+  llvm::StringSet<> checked;
+  checkAll(FIRRTLOps{}, context, ids, checked);
+  checkAll(CHIRRTLOps{}, context, ids, checked);
+
+  // The lists cover every op the two dialects register.
+  size_t numRegistered = 0;
+  for (RegisteredOperationName name : context.getRegisteredOperations()) {
+    StringRef dialect = name.getDialectNamespace();
+    if (dialect != "firrtl" && dialect != "chirrtl")
+      continue;
+    ++numRegistered;
+    EXPECT_TRUE(checked.contains(name.getStringRef()))
+        << name.getStringRef().str() << " is not checked";
+  }
+  EXPECT_EQ(numRegistered, checked.size());
 
   // A few answers the rewrite driver and the verifier rely on, stated
   // directly.
@@ -87,10 +122,18 @@ TEST(TraitQueryTest, RegisteredOpsNameExactlyTheirClassTraits) {
   EXPECT_TRUE(has("firrtl.circuit", TypeID::get<OpTrait::SymbolTable>()));
   EXPECT_FALSE(has("firrtl.circuit",
                    TypeID::get<OpTrait::HasRecursiveMemoryEffects>()));
+  EXPECT_FALSE(has("firrtl.module", TypeID::get<OpTrait::SymbolTable>()));
+  EXPECT_FALSE(has("firrtl.when", TypeID::get<OpTrait::SymbolTable>()));
+  EXPECT_TRUE(has("firrtl.when", TypeID::get<OpTrait::NoTerminator>()));
+  EXPECT_TRUE(has("firrtl.instance",
+                  TypeID::get<SymbolUserOpInterface::Trait>()));
   EXPECT_TRUE(has("firrtl.add", TypeID::get<OpTrait::IsCommutative>()));
   EXPECT_FALSE(has("firrtl.add", TypeID::get<OpTrait::ConstantLike>()));
   EXPECT_FALSE(has("firrtl.sub", TypeID::get<OpTrait::IsCommutative>()));
   EXPECT_TRUE(has("firrtl.constant", TypeID::get<OpTrait::ConstantLike>()));
+  EXPECT_TRUE(has("chirrtl.memoryport",
+                  TypeID::get<OpAsmOpInterface::Trait>()));
+  EXPECT_FALSE(has("chirrtl.combmem", TypeID::get<OpTrait::ConstantLike>()));
 }
 
 } // namespace

@@ -13,28 +13,44 @@ using namespace mlir;
 using namespace orbek;
 using namespace orbek::firrtl;
 
-/// The attribute `name` of `op` when it has kind `T`, else the empty
-/// attribute of that kind, so that a missing or mistyped attribute compares
-/// like an empty one.
-template <typename T>
-static T getAttrOrEmpty(Operation *op, StringRef name) {
-  if (auto attr = dyn_cast_or_null<T>(op->getAttr(name)))
-    return attr;
-  if constexpr (std::is_same_v<T, DenseBoolArrayAttr>)
-    return DenseBoolArrayAttr::get(op->getContext(), {});
-  else
-    return ArrayAttr::get(op->getContext(), {});
+/// `attr`, or the empty attribute of its kind when it is null, so that a
+/// missing attribute compares like an empty one.
+static DenseBoolArrayAttr orEmpty(DenseBoolArrayAttr attr, MLIRContext *ctx) {
+  return attr ? attr : DenseBoolArrayAttr::get(ctx, {});
+}
+static ArrayAttr orEmpty(ArrayAttr attr, MLIRContext *ctx) {
+  return attr ? attr : ArrayAttr::get(ctx, {});
 }
 
 static StringRef directionName(bool isOutput) {
   return isOutput ? "out" : "in";
 }
 
-LogicalResult instance_like_impl::verifyReferencedModule(
+Operation *instance_like_impl::lookupReferencedModule(
     Operation *op, SymbolTableCollection &symbolTables,
     FlatSymbolRefAttr moduleName) {
+  // The generic lookup walks the parents to the nearest symbol table and
+  // resolves the reference through the nested-reference path. An instance
+  // sits in a module, perhaps under conditional or layer blocks, whose parent
+  // is the circuit: find that circuit with the same walk and ask its table.
+  for (Operation *parent = op->getParentOp(); parent;
+       parent = parent->getParentOp()) {
+    if (auto circuit = dyn_cast<CircuitOp>(parent))
+      return symbolTables.getSymbolTable(circuit).lookup(moduleName.getAttr());
+    // A nearer symbol table, or an op that may be one: the generic lookup
+    // decides.
+    if (parent->hasTrait<OpTrait::SymbolTable>() ||
+        (parent->getNumRegions() == 1 && !parent->getDialect()))
+      break;
+  }
+  return symbolTables.lookupNearestSymbolFrom(op, moduleName);
+}
+
+LogicalResult instance_like_impl::verifyReferencedModule(
+    Operation *op, SymbolTableCollection &symbolTables,
+    FlatSymbolRefAttr moduleName, const InstancePortAttrs &ports) {
   auto module = dyn_cast_or_null<FModuleLike>(
-      moduleName ? symbolTables.lookupNearestSymbolFrom(op, moduleName)
+      moduleName ? lookupReferencedModule(op, symbolTables, moduleName)
                  : nullptr);
   if (!module)
     return op->emitOpError("invalid symbol reference");
@@ -59,11 +75,12 @@ LogicalResult instance_like_impl::verifyReferencedModule(
     return noteModule(emitError("has a wrong number of results; expected ")
                       << numPorts << " but got " << numResults);
 
-  auto portDirections = getAttrOrEmpty<DenseBoolArrayAttr>(op, "portDirections");
-  auto portNames = getAttrOrEmpty<ArrayAttr>(op, "portNames");
-  auto portAnnotations = getAttrOrEmpty<ArrayAttr>(op, "portAnnotations");
-  auto domainInfo = getAttrOrEmpty<ArrayAttr>(op, "domainInfo");
-  auto layers = getAttrOrEmpty<ArrayAttr>(op, "layers");
+  MLIRContext *ctx = op->getContext();
+  DenseBoolArrayAttr portDirections = orEmpty(ports.portDirections, ctx);
+  ArrayAttr portNames = orEmpty(ports.portNames, ctx);
+  ArrayAttr portAnnotations = orEmpty(ports.portAnnotations, ctx);
+  ArrayAttr domainInfo = orEmpty(ports.domainInfo, ctx);
+  ArrayAttr layers = orEmpty(ports.layers, ctx);
 
   if (static_cast<size_t>(portDirections.size()) != numResults)
     return noteModule(emitError("the number of port directions should be "

@@ -451,8 +451,9 @@ LogicalResult InstanceOp::verify() {
 
 LogicalResult
 InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
-  return instance_like_impl::verifyReferencedModule(*this, symbolTables,
-                                                    getModuleNameAttr());
+  return instance_like_impl::verifyReferencedModule(
+      *this, symbolTables, getModuleNameAttr(),
+      instance_like_impl::InstancePortAttrs::of(*this));
 }
 
 ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
@@ -617,13 +618,14 @@ LogicalResult InstanceChoiceOp::verify() {
 LogicalResult
 InstanceChoiceOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   // Every alternative must match the op's ports, the default first.
+  auto ports = instance_like_impl::InstancePortAttrs::of(*this);
   for (Attribute entry : getModuleNames()) {
     auto moduleName = cast<FlatSymbolRefAttr>(entry);
     if (failed(instance_like_impl::verifyReferencedModule(
-            *this, symbolTables, moduleName)))
+            *this, symbolTables, moduleName, ports)))
       return failure();
-    if (isa_and_nonnull<FIntModuleOp>(
-            symbolTables.lookupNearestSymbolFrom(*this, moduleName)))
+    if (isa_and_nonnull<FIntModuleOp>(instance_like_impl::lookupReferencedModule(
+            *this, symbolTables, moduleName)))
       return emitOpError("intmodule must be instantiated with instance op, "
                          "not via 'firrtl.instance_choice'");
   }

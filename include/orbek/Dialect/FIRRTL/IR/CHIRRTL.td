@@ -13,6 +13,7 @@ include "orbek/Dialect/FIRRTL/IR/CHIRRTLTypes.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLConstraints.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLOpBuilders.td"
 include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLTraitQuery.td"
 include "orbek/HW/InnerSymbolTable.td"
 
 include "mlir/IR/OpAsmInterface.td"
@@ -20,7 +21,9 @@ include "mlir/IR/OpBase.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 
 class CHIRRTLOp<string mnemonic, list<Trait> traits = []>
-    : OpWithAttrListBuilders<CHIRRTLDialect, mnemonic, traits>;
+    : OpWithAttrListBuilders<CHIRRTLDialect, mnemonic, traits> {
+  let extraClassDeclaration = traitQueryDeclaration;
+}
 
 // A memory port's direction, a signless 32-bit integer restricted to the
 // cases of `MemDirAttr`.
@@ -46,7 +49,7 @@ class CHIRRTLMemoryOp<string mnemonic> : CHIRRTLOp<mnemonic, [
     OptionalAttr<UntypedStrAttr>:$prefix
   );
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The inner symbol names the memory op itself.
     static ::std::optional<size_t> getTargetResultIndex() {
       return ::std::nullopt;
@@ -135,7 +138,7 @@ def MemoryPortOp : CHIRRTLOp<"memoryport", [
                    CArg<"::llvm::ArrayRef<::mlir::Attribute>", "{}">:
                        $annotations)>
   ];
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The access op that holds the first use of the port handle; null when
     /// the handle has no use or its user is of another kind.
     MemoryPortAccessOp getAccess();

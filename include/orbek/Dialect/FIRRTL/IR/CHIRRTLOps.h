@@ -8,6 +8,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLEnums.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOpInterfaces.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTraitQuery.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "orbek/HW/HWAttributes.h"
 #include "orbek/HW/InnerSymbolTable.h"

@@ -28,7 +28,7 @@ def OpenVectorInputType : FIRRTLClassType<"OpenVectorType", "open vector type">;
 // What every access op shares: purity, result naming after `name`, and the
 // comparison of declared and inferred result types up to aliases. The
 // inference entry wraps a single-type bridge that each op defines.
-defvar accessClassDeclaration = [{
+defvar accessClassDeclaration = traitQueryDeclaration # [{
   /// Declared and inferred result types agree once aliases are removed.
   static bool isCompatibleReturnTypes(::mlir::TypeRange inferred,
                                       ::mlir::TypeRange declared);

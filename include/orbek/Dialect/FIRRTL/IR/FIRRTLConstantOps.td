@@ -105,7 +105,7 @@ def AggregateConstantOp : FIRRTLOp<"aggregateconstant", [
   let hasVerifier = 1;
   let hasFolder = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The part of `fields` that holds field `fieldID` of the result type:
     /// an integer attribute for a ground leaf, an array attribute for a
     /// sub-aggregate, and null when the op's type has no such field or

@@ -128,7 +128,7 @@ def DomainSubfieldOp : FIRRTLOp<"domain.subfield", [Pure,
 
   let hasCustomAssemblyFormat = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The name of the read field, or null when the operand is not of a
     /// domain type that has field `fieldIndex`.
     ::mlir::StringAttr getFieldName();

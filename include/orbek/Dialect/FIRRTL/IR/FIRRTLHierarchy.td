@@ -33,7 +33,7 @@ class FIRRTLInstanceLikeOp<string mnemonic, list<Trait> traits = []>
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 
-  code instanceLikeDeclaration = [{
+  code instanceLikeDeclaration = traitQueryDeclaration # [{
     /// The instance name, as the instance-graph interface asks for it.
     ::llvm::StringRef getInstanceName() { return getName(); }
     ::mlir::StringAttr getInstanceNameAttr() { return getNameAttr(); }
@@ -259,7 +259,7 @@ def ObjectOp : FIRRTLOp<"object", [
 
   let hasCustomAssemblyFormat = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     ::llvm::StringRef getInstanceName() { return getName(); }
     ::mlir::StringAttr getInstanceNameAttr() { return getNameAttr(); }
 

@@ -16,15 +16,40 @@
 
 namespace orbek::firrtl::instance_like_impl {
 
-/// Checks the results and the `portDirections`, `portNames`,
-/// `portAnnotations`, `domainInfo` and `layers` attributes of `op` against
-/// the module-like op that `moduleName` names, looked up from `op` through
+/// The port list and layer requirements an instance-like op keeps; a null
+/// attribute compares like an empty one.
+struct InstancePortAttrs {
+  mlir::DenseBoolArrayAttr portDirections;
+  mlir::ArrayAttr portNames;
+  mlir::ArrayAttr portAnnotations;
+  mlir::ArrayAttr domainInfo;
+  mlir::ArrayAttr layers;
+
+  /// The attributes of `op`, read through its generated accessors.
+  template <typename InstanceLikeOp>
+  static InstancePortAttrs of(InstanceLikeOp op) {
+    return {op.getPortDirectionsAttr(), op.getPortNamesAttr(),
+            op.getPortAnnotationsAttr(), op.getDomainInfoAttr(),
+            op.getLayersAttr()};
+  }
+};
+
+/// The op that `moduleName` names as seen from `op`, as
+/// `symbolTables.lookupNearestSymbolFrom` finds it. When the nearest symbol
+/// table is the circuit, its table is asked directly.
+mlir::Operation *lookupReferencedModule(mlir::Operation *op,
+                                        mlir::SymbolTableCollection &symbolTables,
+                                        mlir::FlatSymbolRefAttr moduleName);
+
+/// Checks the results and the port attributes `ports` of `op` against the
+/// module-like op that `moduleName` names, looked up from `op` through
 /// `symbolTables`. Reports the first difference as an error on `op`, with a
 /// note at the module.
 mlir::LogicalResult
 verifyReferencedModule(mlir::Operation *op,
                        mlir::SymbolTableCollection &symbolTables,
-                       mlir::FlatSymbolRefAttr moduleName);
+                       mlir::FlatSymbolRefAttr moduleName,
+                       const InstancePortAttrs &ports);
 
 } // namespace orbek::firrtl::instance_like_impl
 

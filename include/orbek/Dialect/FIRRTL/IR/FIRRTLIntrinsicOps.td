@@ -95,7 +95,7 @@ class RuleResultIntrinsicOp<string mnemonic, string rule,
                             list<Trait> traits = []>
     : IntrinsicOp<mnemonic, traits # [Pure,
         DeclareOpInterfaceMethods<InferTypeOpInterface>] # nameHookTraits> {
-  code ruleClassDeclaration = [{
+  code ruleClassDeclaration = traitQueryDeclaration # [{
     /// Declared and inferred result types agree once aliases are removed.
     static bool isCompatibleReturnTypes(::mlir::TypeRange inferred,
                                         ::mlir::TypeRange declared) {

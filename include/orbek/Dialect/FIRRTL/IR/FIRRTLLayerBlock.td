@@ -48,7 +48,7 @@ def LayerBlockOp : FIRRTLOp<"layerblock", [SingleBlock, NoTerminator,
   // An empty layer block is erased.
   let hasCanonicalizeMethod = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     ::mlir::Block *getBodyBlock() {
       return getRegion().empty() ? nullptr : &getRegion().front();
     }

@@ -49,7 +49,7 @@ def MemOp : FIRRTLOp<"mem", [ParentOneOf<DeclarationParents>,
   let hasVerifier = 1;
   let hasCanonicalizer = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The kind of a port, read off the field names of its bundle type.
     enum PortKind : uint32_t { Read = 0, Write = 1, ReadWrite = 2, Debug = 3 };
 

@@ -25,18 +25,13 @@ include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 
 include "orbek/Dialect/FIRRTL/IR/FIRRTLOpBuilders.td"
+include "orbek/Dialect/FIRRTL/IR/FIRRTLTraitQuery.td"
 
 // The base of every op of the dialect.
 class FIRRTLOp<string mnemonic, list<Trait> traits = []>
-    : OpWithAttrListBuilders<FIRRTLDialect, mnemonic, traits>;
-
-// For the ops the greedy rewrite driver visits most: MLIR's trait query,
-// answered from a list built once per op class (FIRRTLTraitQuery.h).
-defvar traitQueryDeclaration = [{
-    static auto getHasTraitFn() {
-      return ::orbek::firrtl::detail::getHasTraitFn<ConcreteOpType>();
-    }
-}];
+    : OpWithAttrListBuilders<FIRRTLDialect, mnemonic, traits> {
+  let extraClassDeclaration = traitQueryDeclaration;
+}
 
 // Op families.
 include "orbek/Dialect/FIRRTL/IR/FIRRTLStructure.td"

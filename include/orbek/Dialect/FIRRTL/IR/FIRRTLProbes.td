@@ -21,7 +21,7 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 
 // Type relations of the probe ops. They run after the operand and result
 // constraints, but still test the kinds they rely on.
-defvar probeTypeRelations = [{
+defvar probeTypeRelations = traitQueryDeclaration # [{
   /// Whether `ref` is a plain probe, without layer, of the passive form of
   /// the base type `base`.
   static bool isProbeOfPassive(::mlir::Type ref, ::mlir::Type base) {

@@ -43,7 +43,7 @@ class PropConstantOp<string mnemonic, Type resultType, Attr valueAttr>
   let hasFolder = 1;
 
   // The one result always has the op's parameterless property type.
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     static ::llvm::LogicalResult inferReturnTypes(
         ::mlir::MLIRContext *context, std::optional<::mlir::Location>,
         ::mlir::ValueRange, ::mlir::DictionaryAttr, ::mlir::OpaqueProperties,
@@ -108,7 +108,7 @@ class PropBinaryOp<string mnemonic, Type type, list<Trait> traits = []>
   let arguments = (ins type:$lhs, type:$rhs);
   let results = (outs type:$result);
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     static bool isCompatibleReturnTypes(::mlir::TypeRange inferred,
                                         ::mlir::TypeRange declared) {
       return ::orbek::firrtl::impl::areAnonymousTypeListsEquivalent(inferred,
@@ -186,7 +186,7 @@ def PropEqOp : FIRRTLOp<"prop.eq", [Pure, AllTypesMatch<["lhs", "rhs"]>,
   let assemblyFormat = "$lhs `,` $rhs attr-dict `:` qualified(type($lhs))";
   let hasFolder = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     static ::llvm::LogicalResult inferReturnTypes(
         ::mlir::MLIRContext *context, std::optional<::mlir::Location>,
         ::mlir::ValueRange, ::mlir::DictionaryAttr, ::mlir::OpaqueProperties,
@@ -336,7 +336,7 @@ def ObjectSubfieldOp : FIRRTLOp<"object.subfield", [Pure,
 
   let hasCustomAssemblyFormat = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     /// The type of element `index` of the class type `input`, or null; with
     /// a location a failure is reported there.
     static ::orbek::firrtl::FIRRTLType
@@ -366,7 +366,7 @@ def ObjectAnyRefCastOp : FIRRTLOp<"object.anyref_cast", [Pure,
     $input attr-dict `:` custom<TypeOf>(type($input), "TypeClass<ClassType>{}")
   }];
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     static ::llvm::LogicalResult inferReturnTypes(
         ::mlir::MLIRContext *context, std::optional<::mlir::Location>,
         ::mlir::ValueRange, ::mlir::DictionaryAttr, ::mlir::OpaqueProperties,
@@ -386,7 +386,7 @@ class PathLikeOp<string mnemonic> : FIRRTLOp<mnemonic, [Pure,
     InferTypeOpInterface]> {
   let results = (outs PropPathType:$result);
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     static ::llvm::LogicalResult inferReturnTypes(
         ::mlir::MLIRContext *context, std::optional<::mlir::Location>,
         ::mlir::ValueRange, ::mlir::DictionaryAttr, ::mlir::OpaqueProperties,

@@ -45,7 +45,7 @@ def WhenOp : FIRRTLOp<"when", [
   let hasCustomAssemblyFormat = 1;
   let hasCanonicalizeMethod = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     ::mlir::Block &getThenBlock() { return getThenRegion().front(); }
     bool hasElseRegion() { return !getElseRegion().empty(); }
     ::mlir::Block &getElseBlock() { return getElseRegion().front(); }
@@ -82,7 +82,7 @@ def ContractOp : FIRRTLOp<"contract", [
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = traitQueryDeclaration # [{
     ::mlir::Block *getBodyBlock() {
       return getBody().empty() ? nullptr : &getBody().front();
     }

@@ -5,9 +5,10 @@
 // greedy rewrite driver asks it of every op it visits (is it a constant, a
 // terminator, does it have recursive effects), of the defining op of every
 // operand it folds, and of every enclosing module and circuit again after
-// each change inside them. The ops visited most declare `getHasTraitFn`
-// (which hides `mlir::Op`'s) as the one below: the same list, built once per
-// op class.
+// each change inside them; the symbol-table check after verification asks
+// every op of the circuit whether it is a symbol table. Every firrtl and
+// chirrtl op declares `getHasTraitFn` (which hides `mlir::Op`'s) as the one
+// below: the same list, built once per op class.
 //
 //===----------------------------------------------------------------------===//
 
