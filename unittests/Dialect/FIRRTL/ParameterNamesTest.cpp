@@ -14,6 +14,7 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
+#include "VerifyMessage.h"
 #include "gtest/gtest.h"
 
 using namespace mlir;
@@ -36,17 +37,7 @@ protected:
     context.loadDialect<FIRRTLDialect>();
   }
 
-  /// The error that verifying `op` reports; empty when it passes.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      message = diag.str();
-      return success();
-    });
-    bool failed = mlir::failed(mlir::verify(op));
-    EXPECT_EQ(failed, !message.empty());
-    return message;
-  }
+  std::string verifyMessage(Operation *op) { return test::firstVerifyError(op); }
 
   MLIRContext context;
 };

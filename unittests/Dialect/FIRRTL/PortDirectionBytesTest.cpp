@@ -15,6 +15,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDirection.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "VerifyMessage.h"
 #include "gtest/gtest.h"
 
 using namespace mlir;
@@ -46,18 +47,7 @@ protected:
         &context, IntegerType::get(&context, 1), 2, ArrayRef<char>(bytes)));
   }
 
-  /// The first error of verifying `op`, empty when it verifies.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    bool failed = mlir::failed(mlir::verify(op));
-    EXPECT_EQ(failed, !message.empty());
-    return message;
-  }
+  std::string verifyMessage(Operation *op) { return test::firstVerifyError(op); }
 
   MLIRContext context;
   OwningOpRef<ModuleOp> module;
