@@ -110,7 +110,7 @@ static ParseResult parseMemoryPortDirection(OpAsmParser &parser,
   std::optional<MemDirAttr> value = symbolizeMemDirAttr(text);
   if (!value)
     return parser.emitError(loc)
-           << "invalid direction attribute specification: \"" << text << '"';
+           << "invalid direction attribute value: \"" << text << '"';
   direction = MemDirAttrAttr::get(parser.getContext(), *value);
   return success();
 }
