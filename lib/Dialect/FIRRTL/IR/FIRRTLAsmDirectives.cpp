@@ -1,5 +1,6 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAsmDirectives.h"
 #include "FIRRTLTypeStorage.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "orbek/Support/ImplicitSSAName.h"
@@ -144,13 +145,7 @@ ParseResult orbek::firrtl::parseBareI32Attr(OpAsmParser &parser,
   int32_t value;
   if (parser.parseInteger(value))
     return failure();
-  MLIRContext *context = i32.getContext();
-  if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
-    if (auto *cache = dialect->getRegisteredInterface<detail::I32AttrCache>()) {
-      attr = cache->get(i32, value);
-      return success();
-    }
-  attr = IntegerAttr::get(i32, value);
+  attr = getI32Attr(i32.getContext(), value);
   return success();
 }
 

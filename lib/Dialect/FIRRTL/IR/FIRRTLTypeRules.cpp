@@ -21,7 +21,6 @@
 
 using namespace mlir;
 using namespace orbek::firrtl;
-using orbek::firrtl::detail::IntTypeCache;
 using orbek::firrtl::impl::OptLoc;
 
 //===----------------------------------------------------------------------===//
@@ -64,10 +63,8 @@ static IntType getIntType(Type anchor, bool isSigned, int32_t width,
                           bool isConst) {
   MLIRContext *context = anchor.getContext();
   if (!isConst)
-    if (auto *cache =
-            anchor.getDialect().getRegisteredInterface<IntTypeCache>())
-      return isSigned ? IntType(cache->get<SIntType>(context, width))
-                      : IntType(cache->get<UIntType>(context, width));
+    return orbek::firrtl::detail::getIntTypeThrough(&anchor.getDialect(),
+                                                    context, isSigned, width);
   return IntType::get(context, isSigned, width, isConst);
 }
 

@@ -77,6 +77,20 @@ private:
   CachedType sints[widthBound + 1];
 };
 
+/// A non-const integer type of the given kind and width, from the cache of
+/// `dialect` when it has one (the firrtl dialect), else from the uniquer.
+inline IntType getIntTypeThrough(mlir::Dialect *dialect,
+                                 mlir::MLIRContext *context, bool isSigned,
+                                 int32_t width) {
+  if (auto *cache =
+          dialect ? dialect->getRegisteredInterface<IntTypeCache>() : nullptr)
+    return isSigned ? IntType(cache->get<SIntType>(context, width))
+                    : IntType(cache->get<UIntType>(context, width));
+  if (isSigned)
+    return SIntType::get(context, width);
+  return UIntType::get(context, width);
+}
+
 /// The i32 attributes of small non-negative values, cached per context for
 /// the parsers of the bit-index and shift-amount attributes: a slot read
 /// costs a fraction of a lookup in the attribute uniquer. Racing first

@@ -102,10 +102,8 @@ IntType IntType::get(MLIRContext *context, bool isSigned,
   // Type inference asks for the same few non-const types over and over; the
   // dialect's cache answers without the uniquer and its lock.
   if (!isConst)
-    if (auto *dialect = context->getLoadedDialect<FIRRTLDialect>())
-      if (auto *cache = dialect->getRegisteredInterface<detail::IntTypeCache>())
-        return isSigned ? IntType(cache->get<SIntType>(context, widthOrSentinel))
-                        : IntType(cache->get<UIntType>(context, widthOrSentinel));
+    return detail::getIntTypeThrough(context->getLoadedDialect<FIRRTLDialect>(),
+                                     context, isSigned, widthOrSentinel);
   if (isSigned)
     return SIntType::get(context, widthOrSentinel, isConst);
   return UIntType::get(context, widthOrSentinel, isConst);
