@@ -408,11 +408,11 @@ firrtl.module @PropertySinks(in %clk: !firrtl.clock, in %x: !firrtl.uint<1>, in 
 // -----
 
 // A shift or head/tail that keeps every bit of an alias-typed input stands
-// for it only through a `bits`, whose result has the plain type: the input
-// itself would leave the element driven through the alias, and the vector
-// built from the elements would not verify.
+// for it only through an `asUInt`, whose result has the plain type: the
+// input itself would leave the element driven through the alias, and the
+// vector built from the elements would not verify.
 // CHECK-LABEL: firrtl.module @AliasShifts(
-// CHECK-COUNT-4: firrtl.bits %a 0 to 0 : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
+// CHECK-COUNT-4: firrtl.asUInt %a : (!firrtl.alias<A, uint<1>>) -> !firrtl.uint<1>
 // CHECK-NOT:     firrtl.bits
 // CHECK:         firrtl.matchingconnect %q, %p
 // CHECK:         firrtl.vectorcreate

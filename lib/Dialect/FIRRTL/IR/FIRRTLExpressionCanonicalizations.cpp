@@ -216,17 +216,22 @@ static void replaceWithBits(Operation *op, Value value, unsigned hi,
                             unsigned lo, PatternRewriter &rewriter) {
   Type type = op->getResult(0).getType();
   Location loc = op->getLoc();
-  // The value itself stands in only with exactly the result's type (not
-  // through an alias) and where a connect may read it; otherwise its bits go
-  // through a new op.
-  if (value.getType() != type || !isReadableSource(value))
+  // A value as wide as the result keeps all its bits and needs at most a
+  // cast. It stands in itself only with exactly the result's type (not
+  // through an alias) and where a connect may read it; one of exactly that
+  // type that may not be read goes through a bits op.
+  if (getIntWidthOrSentinel(value.getType()) !=
+          getIntWidthOrSentinel(type) ||
+      (value.getType() == type && !isReadableSource(value)))
     value = BitsPrimOp::create(rewriter, loc, value, hi, lo);
-  if (type_isa<SIntType>(type) && !type_isa<SIntType>(value.getType()))
-    value = rewriter.createOrFold<AsSIntPrimOp>(loc, type_cast<SIntType>(type),
-                                                value);
-  else if (type_isa<UIntType>(type) && !type_isa<UIntType>(value.getType()))
-    value = rewriter.createOrFold<AsUIntPrimOp>(loc, type_cast<UIntType>(type),
-                                                value);
+  if (value.getType() != type) {
+    if (type_isa<SIntType>(type))
+      value = rewriter.createOrFold<AsSIntPrimOp>(
+          loc, type_cast<SIntType>(type), value);
+    else
+      value = rewriter.createOrFold<AsUIntPrimOp>(
+          loc, type_cast<UIntType>(type), value);
+  }
   rewriter.replaceOp(op, value);
 }
 
@@ -468,9 +473,12 @@ struct MuxPad : public OpRewritePattern<MuxPrimOp> {
       int32_t armWidth = getIntWidthOrSentinel(arm.getType());
       if (armWidth < 0 || armWidth == width)
         return arm;
+      // The rebuilt mux keeps the declared result type, which may be an
+      // alias: a padded arm only drops a const flag the result lacks.
       Value padded = PadPrimOp::create(rewriter, op.getLoc(), arm,
                                        rewriter.getI32IntegerAttr(width));
-      return fitToRoot(rewriter, op.getLoc(), op.getResult(), padded);
+      return dropConstUnless(rewriter, op.getLoc(), padded,
+                             isConst(op.getType()));
     };
     // Test both arms before building anything.
     auto needsPad = [&](Value arm) {

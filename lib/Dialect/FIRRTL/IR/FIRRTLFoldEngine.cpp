@@ -53,9 +53,13 @@ bool orbek::firrtl::isConstantZero(Attribute attr) {
   return value && value->isZero();
 }
 
+bool orbek::firrtl::isOneValue(const APSInt &value) {
+  return value.getBitWidth() > (value.isSigned() ? 1u : 0u) && value.isOne();
+}
+
 bool orbek::firrtl::isConstantOne(Attribute attr) {
   auto value = getConstant(attr);
-  return value && value->getBitWidth() > 0 && value->isOne();
+  return value && isOneValue(*value);
 }
 
 APInt orbek::firrtl::getMinSignedValue(unsigned width) {

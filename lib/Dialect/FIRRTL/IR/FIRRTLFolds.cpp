@@ -96,10 +96,12 @@ OpFoldResult DivPrimOp::fold(FoldAdaptor adaptor) {
   }
   if (isConstantZero(adaptor.getLhs()) && !isConstantZero(adaptor.getRhs()))
     return getIntZerosAttr(getType());
-  if (auto rhs = dyn_cast_or_null<IntegerAttr>(adaptor.getRhs()))
-    if (auto value = getConstant(rhs); value && value->getBitWidth() > 0 &&
-                                       value->isOne())
-      return forward(getLhs(), getType());
+  // x / 1 is x when x has the result's type; otherwise the quotient of two
+  // constants is still computed below.
+  if (isa_and_nonnull<IntegerAttr>(adaptor.getRhs()) &&
+      isConstantOne(adaptor.getRhs()))
+    if (OpFoldResult value = forward(getLhs(), getType()))
+      return value;
   return constFoldFIRRTLBinaryOp(
       *this, adaptor.getOperands(), BinOpKind::DivideOrShift,
       [](const APSInt &a, const APSInt &b) -> APInt {
@@ -396,15 +398,6 @@ OpFoldResult NegPrimOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult NotPrimOp::fold(FoldAdaptor adaptor) {
-  // not(not(x)) is x. The rewrite rule for it goes through an asUInt of x,
-  // which folds away just when x has the root's own type; answering that
-  // case here builds no op only to remove it again.
-  if (auto inner = getInput().getDefiningOp<NotPrimOp>()) {
-    Value x = inner.getInput();
-    if (x.getType() == getType() && patterns::hasNoTypeAlias(getResult()))
-      if (OpFoldResult value = forward(x, getType()))
-        return value;
-  }
   // Only a known input folds: a constant, or a zero-width value.
   if (!adaptor.getInput() && getIntWidthOrSentinel(getInput().getType()) != 0)
     return {};
@@ -528,55 +521,9 @@ OpFoldResult UninferredResetCastOp::fold(FoldAdaptor) {
 // Bit extraction, padding and static shifts
 //===----------------------------------------------------------------------===//
 
-/// bits(pad(x), w-1, 0) of a uint x of width w is x, when x has the root's
-/// own type. The rewrite rule for it goes through an asUInt of x, which folds
-/// away in just this case.
-static OpFoldResult foldBitsOfPad(BitsPrimOp op, PadPrimOp pad) {
-  Value x = pad.getInput();
-  if (op.getLo() != 0 || x.getType() != op.getType() ||
-      getIntWidthOrSentinel(x.getType()) < 0 ||
-      !patterns::hasNoTypeAlias(op.getResult()))
-    return {};
-  return forward(x, op.getType());
-}
-
-/// bits(bits(x, ih, il), oh, ol) becomes bits(x, il + oh, il + ol) in place,
-/// at the fused location of both, as the rewrite rule would rebuild it: only
-/// when the rebuilt op would have the same type and no other attribute than
-/// the name it carries over.
-static OpFoldResult foldBitsOfBits(BitsPrimOp op, BitsPrimOp inner) {
-  if (!patterns::hasNoTypeAlias(op.getResult()))
-    return {};
-  DictionaryAttr attrs = op->getDiscardableAttrDictionary();
-  if (!attrs.empty()) {
-    auto name = dyn_cast_or_null<StringAttr>(attrs.get("name"));
-    if (attrs.size() != 1 || !name || name.getValue().empty())
-      return {};
-  }
-  int64_t base = inner.getLoAttr().getValue().getSExtValue();
-  int64_t hi = base + op.getHiAttr().getValue().getSExtValue();
-  int64_t lo = base + op.getLoAttr().getValue().getSExtValue();
-  Value x = inner.getInput();
-  if (BitsPrimOp::inferReturnType(x.getType(), hi, lo, std::nullopt) !=
-      op.getType())
-    return {};
-  Dialect *dialect = op->getDialect();
-  op->setLoc(FusedLoc::get(op.getContext(), {op.getLoc(), inner.getLoc()}));
-  op.getInputMutable().assign(x);
-  op.setHiAttr(getI32Attr(*dialect, int32_t(hi)));
-  op.setLoAttr(getI32Attr(*dialect, int32_t(lo)));
-  return op.getResult();
-}
-
 OpFoldResult BitsPrimOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType() && getIntWidthOrSentinel(getType()) >= 0)
     return forward(getInput(), getType());
-  if (Operation *def = getInput().getDefiningOp()) {
-    if (auto inner = dyn_cast<BitsPrimOp>(def))
-      return foldBitsOfBits(*this, inner);
-    if (auto pad = dyn_cast<PadPrimOp>(def))
-      return foldBitsOfPad(*this, pad);
-  }
   auto c = getConstant(adaptor.getInput());
   if (!c || !hasKnownWidthIntTypes(*this))
     return {};
@@ -744,8 +691,7 @@ static OpFoldResult foldMux(Operation *op, ArrayRef<Attribute> operands) {
       APInt(*highValue) == APInt(*lowValue) && type_isa<IntType>(type) &&
       getIntWidthOrSentinel(type) == int32_t(highValue->getBitWidth()))
     return getIntAttr(type, *highValue);
-  if (highValue->getBitWidth() && highValue->isOne() && lowValue->isZero() &&
-      sel.getType() == type)
+  if (isOneValue(*highValue) && lowValue->isZero() && sel.getType() == type)
     return forward(sel, type);
   return {};
 }

@@ -50,8 +50,10 @@ public:
         kept.push_back(input);
         continue;
       }
-      if (handleConstant(rewriter, op, cst, kept))
+      if (std::optional<bool> decided = handleConstant(cst, kept)) {
+        replaceWithConstant(rewriter, op, *decided);
         return success();
+      }
     }
 
     // The reduction is const exactly when its operand is; a value standing
@@ -67,7 +69,9 @@ public:
       replaceWithConstant(rewriter, op, getIdentityValue());
       return success();
     }
-    if (!cat->hasOneUse() || kept.size() == cat.getInputs().size())
+    // The new cat infers its type, which must be the old one's.
+    if (!cat->hasOneUse() || kept.size() == cat.getInputs().size() ||
+        !hasNoTypeAlias(cat.getResult()))
       return failure();
     StringAttr name = getNameAttr(cat);
     rewriter.setInsertionPoint(cat);
@@ -81,23 +85,24 @@ public:
   }
 
 protected:
-  /// Handles one constant input of the cat; true when it has replaced the
-  /// reduction, which ends the rewrite.
-  virtual bool handleConstant(PatternRewriter &rewriter, Operation *reduction,
-                              ConstantOp constant,
-                              SmallVectorImpl<Value> &kept) const = 0;
+  /// Handles one constant input of the cat: the value of the reduction
+  /// when the constant decides it, else nothing (the constant is kept when
+  /// it matters).
+  virtual std::optional<bool>
+  handleConstant(ConstantOp constant, SmallVectorImpl<Value> &kept) const = 0;
   /// The value of the reduction over no bits.
   virtual bool getIdentityValue() const = 0;
 
   /// Replaces `reduction` by the one-bit constant `value`, which takes its
-  /// name.
+  /// name. The constant has exactly the reduction's type, alias included,
+  /// as the constants that the folder materializes do.
   static void replaceWithConstant(PatternRewriter &rewriter,
                                   Operation *reduction, bool value) {
     StringAttr name = getNameAttr(reduction);
-    auto type = type_cast<IntType>(reduction->getResult(0).getType());
+    Type type = reduction->getResult(0).getType();
     rewriter.setInsertionPoint(reduction);
     auto cst = ConstantOp::create(rewriter, reduction->getLoc(), type,
-                                  APInt(1, value));
+                                  llvm::APSInt(APInt(1, value), true));
     rewriter.replaceOp(reduction, cst.getResult());
     updateName(rewriter, cst, name);
   }
@@ -114,20 +119,19 @@ public:
   AndRCat(MLIRContext *context)
       : ReductionCat(context, AndRPrimOp::getOperationName(), "AndRCat") {}
 
-  bool handleConstant(PatternRewriter &rewriter, Operation *reduction,
-                      ConstantOp constant,
-                      SmallVectorImpl<Value> &kept) const override {
+  std::optional<bool>
+  handleConstant(ConstantOp constant,
+                 SmallVectorImpl<Value> &kept) const override {
     // Whether a constant of uninferred width is all ones depends on the
     // width it gets: it stays an input.
     if (!hasFixedWidth(constant)) {
       kept.push_back(constant.getResult());
-      return false;
+      return std::nullopt;
     }
     // Zero width counts as all ones.
     if (constant.getValue().isAllOnes())
-      return false;
-    replaceWithConstant(rewriter, reduction, false);
-    return true;
+      return std::nullopt;
+    return false;
   }
   bool getIdentityValue() const override { return true; }
 };
@@ -138,12 +142,11 @@ public:
   OrRCat(MLIRContext *context)
       : ReductionCat(context, OrRPrimOp::getOperationName(), "OrRCat") {}
 
-  bool handleConstant(PatternRewriter &rewriter, Operation *reduction,
-                      ConstantOp constant,
-                      SmallVectorImpl<Value> &kept) const override {
+  std::optional<bool>
+  handleConstant(ConstantOp constant,
+                 SmallVectorImpl<Value> &kept) const override {
     if (constant.getValue().isZero())
-      return false;
-    replaceWithConstant(rewriter, reduction, true);
+      return std::nullopt;
     return true;
   }
   bool getIdentityValue() const override { return false; }
@@ -155,11 +158,12 @@ public:
   XorRCat(MLIRContext *context)
       : ReductionCat(context, XorRPrimOp::getOperationName(), "XorRCat") {}
 
-  bool handleConstant(PatternRewriter &, Operation *, ConstantOp constant,
-                      SmallVectorImpl<Value> &kept) const override {
+  std::optional<bool>
+  handleConstant(ConstantOp constant,
+                 SmallVectorImpl<Value> &kept) const override {
     if (!constant.getValue().isZero())
       kept.push_back(constant.getResult());
-    return false;
+    return std::nullopt;
   }
   bool getIdentityValue() const override { return false; }
 };

@@ -48,7 +48,10 @@ std::optional<llvm::APSInt> getConstant(mlir::Attribute attr);
 
 /// Whether `attr` is a constant with every bit clear (zero width counts).
 bool isConstantZero(mlir::Attribute attr);
-/// Whether `attr` is the constant 1 (zero width does not count).
+/// Whether `value`, read with its sign, is 1: a one-bit signed value whose
+/// bit is set is -1, and zero width is not 1.
+bool isOneValue(const llvm::APSInt &value);
+/// Whether `attr` is a constant whose value, read with its sign, is 1.
 bool isConstantOne(mlir::Attribute attr);
 
 /// -2^(w-1) and 2^(w-1)-1 at `width` bits; a one-bit zero for width 0.
