@@ -69,17 +69,18 @@ public:
       replaceWithConstant(rewriter, op, getIdentityValue());
       return success();
     }
-    // The new cat infers its type, which must be the old one's.
-    if (!cat->hasOneUse() || kept.size() == cat.getInputs().size() ||
-        !hasNoTypeAlias(cat.getResult()))
+    // The narrower cat is a new operand of the reduction, which takes any
+    // width, and not a replacement of the old cat, whose type it lacks.
+    if (!cat->hasOneUse() || kept.size() == cat.getInputs().size())
       return failure();
     StringAttr name = getNameAttr(cat);
     rewriter.setInsertionPoint(cat);
     auto newCat = CatPrimOp::create(rewriter, cat.getLoc(), kept,
                                     ArrayRef<NamedAttribute>{});
-    Value replacement =
+    Value operand =
         dropConstUnless(rewriter, cat.getLoc(), newCat.getResult(), catIsConst);
-    rewriter.replaceOp(cat, replacement);
+    rewriter.modifyOpInPlace(op, [&] { op->setOperand(0, operand); });
+    rewriter.eraseOp(cat);
     updateName(rewriter, newCat, name);
     return success();
   }
