@@ -185,9 +185,99 @@ LogicalResult NEQPrimOp::canonicalize(NEQPrimOp op,
 // Complements and casts
 //===----------------------------------------------------------------------===//
 
+namespace {
+/// A declarative rule with a shortcut for its most common case in front:
+/// `Shortcut::apply` leaves exactly the IR that the rule and the folds of
+/// the ops it builds would leave, in one rewrite, or fails and lets the rule
+/// run. The pattern keeps the rule's name, benefit and generated ops.
+template <typename Rule, typename Shortcut>
+struct RuleWithShortcut : public Rule {
+  RuleWithShortcut(MLIRContext *context) : Rule(context) {
+    this->setDebugName(llvm::getTypeName<Rule>());
+  }
+
+  LogicalResult matchAndRewrite(Operation *op,
+                                PatternRewriter &rewriter) const override {
+    if (succeeded(Shortcut::apply(op, rewriter)))
+      return success();
+    return Rule::matchAndRewrite(op, rewriter);
+  }
+};
+
+/// Whether `value` may replace `root` as it is: the fold of a cast or a
+/// bits op that keeps all of `value` answers `value` in just this case. The
+/// rules leave a root with an alias result alone, and so does the shortcut.
+static bool standsInFor(Value value, Value root) {
+  return value.getType() == root.getType() && hasNoTypeAlias(root) &&
+         isReadableSource(value);
+}
+
+/// not(not(x)) with x of the root's type is x, as the asUInt of x that
+/// `NotNot` builds folds to.
+struct NotNotOfSameType {
+  static LogicalResult apply(Operation *op, PatternRewriter &rewriter) {
+    auto inner = op->getOperand(0).getDefiningOp<NotPrimOp>();
+    if (!inner || !standsInFor(inner.getInput(), op->getResult(0)))
+      return failure();
+    rewriter.replaceOp(op, inner.getInput());
+    return success();
+  }
+};
+
+/// bits(pad(x), w - 1, 0) with x of the root's type is x, as the asUInt of
+/// x that `BitsOfPad` builds folds to.
+struct BitsOfPadOfSameType {
+  static LogicalResult apply(Operation *op, PatternRewriter &rewriter) {
+    auto bits = cast<BitsPrimOp>(op);
+    auto pad = bits.getInput().getDefiningOp<PadPrimOp>();
+    if (!pad || bits.getLo() != 0 ||
+        !standsInFor(pad.getInput(), bits.getResult()))
+      return failure();
+    rewriter.replaceOp(op, pad.getInput());
+    return success();
+  }
+};
+
+/// bits(bits(x, ih, il), oh, ol) becomes bits(x, il + oh, il + ol) in place,
+/// at the fused location of both, when the op `BitsOfBits` builds would
+/// have the root's type and no attribute the root lacks: only a non-empty
+/// name, which the rule moves, may be on the root.
+struct BitsOfBitsInPlace {
+  static LogicalResult apply(Operation *op, PatternRewriter &rewriter) {
+    auto bits = cast<BitsPrimOp>(op);
+    auto inner = bits.getInput().getDefiningOp<BitsPrimOp>();
+    if (!inner || !hasNoTypeAlias(bits.getResult()))
+      return failure();
+    DictionaryAttr attrs = op->getDiscardableAttrDictionary();
+    if (!attrs.empty()) {
+      auto name = dyn_cast_or_null<StringAttr>(attrs.get("name"));
+      if (attrs.size() != 1 || !name || name.getValue().empty())
+        return failure();
+    }
+    int64_t base = inner.getLoAttr().getValue().getSExtValue();
+    int64_t hi = base + bits.getHiAttr().getValue().getSExtValue();
+    int64_t lo = base + bits.getLoAttr().getValue().getSExtValue();
+    Value x = inner.getInput();
+    if (BitsPrimOp::inferReturnType(x.getType(), hi, lo, std::nullopt) !=
+        bits.getType())
+      return failure();
+    Dialect &dialect = *op->getDialect();
+    Location loc = rewriter.getFusedLoc({op->getLoc(), inner.getLoc()});
+    rewriter.modifyOpInPlace(op, [&] {
+      op->setLoc(loc);
+      bits.getInputMutable().assign(x);
+      bits.setHiAttr(getI32Attr(dialect, int32_t(hi)));
+      bits.setLoAttr(getI32Attr(dialect, int32_t(lo)));
+    });
+    return success();
+  }
+};
+} // namespace
+
 void NotPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                             MLIRContext *context) {
-  results.add<NotNot, NotEq, NotNeq, NotLeq, NotLt, NotGeq, NotGt>(context);
+  results.add<RuleWithShortcut<NotNot, NotNotOfSameType>, NotEq, NotNeq,
+              NotLeq, NotLt, NotGeq, NotGt>(context);
 }
 
 void AsSIntPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
@@ -319,8 +409,10 @@ struct BitsOfCat : public OpRewritePattern<BitsPrimOp> {
 
 void BitsPrimOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                              MLIRContext *context) {
-  results.add<BitsOfBits, BitsOfMux, BitsOfAsUInt, BitsOfAnd, BitsOfPad,
-              BitsOfCat>(context);
+  results.add<RuleWithShortcut<BitsOfBits, BitsOfBitsInPlace>, BitsOfMux,
+              BitsOfAsUInt, BitsOfAnd,
+              RuleWithShortcut<BitsOfPad, BitsOfPadOfSameType>, BitsOfCat>(
+      context);
 }
 
 //===----------------------------------------------------------------------===//

@@ -155,37 +155,6 @@ Value patterns::fitToRoot(OpBuilder &builder, Location loc, Value root,
   return value;
 }
 
-// A value that the fold of a new op would answer: of exactly the root's
-// type and readable where the root was.
-static bool standsInForRoot(Value value, Value root) {
-  return value.getType() == root.getType() && patterns::isReadableSource(value);
-}
-
-Value patterns::buildNotNot(OpBuilder &builder, Location loc, Value root,
-                            Value x) {
-  if (standsInForRoot(x, root))
-    return x;
-  return moveNameHint(cast<OpResult>(root), AsUIntPrimOp::create(builder, loc, x));
-}
-
-Value patterns::buildBitsOfBits(OpBuilder &builder, Location loc, Value root,
-                                Value x, IntegerAttr innerLo, IntegerAttr hi,
-                                IntegerAttr lo) {
-  if (standsInForRoot(x, root))
-    return x;
-  Value bits = BitsPrimOp::create(builder, loc, x,
-                                  addI32Attrs(builder, innerLo, hi),
-                                  addI32Attrs(builder, innerLo, lo));
-  return moveNameHint(cast<OpResult>(root), bits);
-}
-
-Value patterns::buildBitsOfPad(OpBuilder &builder, Location loc, Value root,
-                               Value x) {
-  if (standsInForRoot(x, root))
-    return x;
-  return fitToRoot(builder, loc, root, AsUIntPrimOp::create(builder, loc, x));
-}
-
 IntegerAttr patterns::getWidthAttr(OpBuilder &builder, Value value) {
   return getI32Attr(value.getType().getDialect(), std::max(bitWidth(value), 0));
 }

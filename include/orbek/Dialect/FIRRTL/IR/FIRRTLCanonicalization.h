@@ -70,22 +70,6 @@ bool areAdjacent(mlir::IntegerAttr lowHi, mlir::IntegerAttr highLo);
 /// const.
 mlir::Value fitToRoot(mlir::OpBuilder &builder, mlir::Location loc,
                       mlir::Value root, mlir::Value value);
-/// The replacement of not(not(x)) rooted at `root`: x where an asUInt of x
-/// would fold to it, else a new asUInt of x that takes the root's name.
-mlir::Value buildNotNot(mlir::OpBuilder &builder, mlir::Location loc,
-                        mlir::Value root, mlir::Value x);
-/// The replacement of bits(bits(x, _, il), oh, ol) rooted at `root`: x
-/// where bits(x, il + oh, il + ol) would fold to it, else that new bits op,
-/// which takes the root's name.
-mlir::Value buildBitsOfBits(mlir::OpBuilder &builder, mlir::Location loc,
-                            mlir::Value root, mlir::Value x,
-                            mlir::IntegerAttr innerLo, mlir::IntegerAttr hi,
-                            mlir::IntegerAttr lo);
-/// The replacement of bits(pad(x), w - 1, 0) rooted at `root`, x of width
-/// w: x where an asUInt of x would fold to it, else that asUInt fitted to the
-/// root.
-mlir::Value buildBitsOfPad(mlir::OpBuilder &builder, mlir::Location loc,
-                           mlir::Value root, mlir::Value x);
 /// The bit width of `value`'s type as a 32-bit amount.
 mlir::IntegerAttr getWidthAttr(mlir::OpBuilder &builder, mlir::Value value);
 /// The amount of a static shift of `input` by the constant `value`; an

@@ -183,11 +183,8 @@ defm GTWithConstLHS : ConstLHS<GTPrimOp, LTPrimOp>;
 // Complements and sign-cast round trips
 //===----------------------------------------------------------------------===//
 
-// The asUInt of x folds away when x has the root's type; the rule answers x
-// at once in that case rather than build the cast only to remove it.
 def NotNot : FIRRTLPat<(NotPrimOp:$old (NotPrimOp $x)),
-                 (FIRRTLCall<"buildNotNot($_builder, $_loc, $0, $1)"> $old, $x),
-                 []>;
+                 (MoveNameHint $old, (AsUIntPrimOp $x)), []>;
 
 multiclass NotOf<Op inner, Op complement> {
   def NAME : FIRRTLPat<(NotPrimOp:$old (inner $a, $b)),
@@ -221,13 +218,12 @@ def CVTUnSigned
 // Bit extraction
 //===----------------------------------------------------------------------===//
 
-// A new bits op that keeps all of x folds to x; the rule answers x at once
-// in that case.
 def BitsOfBits : FIRRTLPat<(BitsPrimOp:$old (BitsPrimOp $x, I32Attr:$iHigh,
                                                    I32Attr:$iLow),
                                       I32Attr:$oHigh, I32Attr:$oLow),
-                     (FIRRTLCall<"buildBitsOfBits($_builder, $_loc, $0, $1, $2, $3, $4)">
-                         $old, $x, $iLow, $oHigh, $oLow),
+                     (MoveNameHint $old,
+                         (BitsPrimOp $x, (AddAttrs $iLow, $oHigh),
+                                     (AddAttrs $iLow, $oLow))),
                      []>;
 
 def BitsOfMux : FIRRTLPat<(BitsPrimOp:$old (MuxPrimOp $c, $x, $y), I32Attr:$hi,
@@ -252,7 +248,7 @@ def BitsOfAnd : FIRRTLPat<(BitsPrimOp:$old (AndPrimOp $x, $y), I32Attr:$hi,
 
 def BitsOfPad : FIRRTLPat<(BitsPrimOp:$old (PadPrimOp $x, I32Attr:$amt),
                                      I32Attr:$oHigh, I32Attr:$oLow),
-                    (FIRRTLCall<"buildBitsOfPad($_builder, $_loc, $0, $1)"> $old, $x),
+                    (FitToRoot $old, (AsUIntPrimOp $x)),
                     [(KnownWidth $x), (EqualWidths $old, $x),
                      (IsZeroAttr $oLow)]>;
 
