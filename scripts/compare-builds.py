@@ -42,13 +42,15 @@ import circuitgen  # noqa: E402
 SPLIT = re.compile(r'^// -----.*$', re.M)
 CRASH = re.compile(r'^(PLEASE submit a bug report|Stack dump:)', re.M)
 DIFF_LINES = 12
+# The directories that lit's configuration leaves out.
+LIT_EXCLUDED = ('Inputs', 'downstream', 'pending')
 
 
 def lit_chunks(tests):
     """(name, first line, text, extra options) of every chunk, in order."""
     files = []
     for d, dirs, names in os.walk(tests):
-        dirs[:] = sorted(x for x in dirs if x not in ('Inputs', 'downstream'))
+        dirs[:] = sorted(x for x in dirs if x not in LIT_EXCLUDED)
         files += [os.path.join(d, n) for n in names if n.endswith('.mlir')]
     chunks = []
     for path in sorted(files):
@@ -228,8 +230,8 @@ def main():
                 keep(args.keep, name, text, extra, found)
             sys.stdout.flush()
 
-    print('%d inputs: %d same, %d differ' % (len(items), len(items) - differing,
-                                            differing))
+    print('%d inputs: %d same, %d differ' % (
+        len(items), len(items) - differing, differing))
     if broken:
         return 2
     return 1 if differing else 0
