@@ -167,7 +167,9 @@ def AnyNonTokenType : Type<CPred<"true">, "any non-token type">;
 //
 // Used as they stand from MLIR: SymbolRefAttr, FlatSymbolRefAttr,
 // SymbolRefArrayAttr ("symbol ref array attribute") and
-// FlatSymbolRefArrayAttr.
+// FlatSymbolRefArrayAttr. Symbol ops name themselves with
+// NonEmptySymbolNameAttr and declare UntypedSymbol in place of Symbol
+// (orbek/HW/HWSymbolConstraints.td), as the platform's symbol ops do.
 
 // A string attribute without a type (UntypedStrAttrPred, shared with the
 // symbol names): a typed string would not read back the same from the bare
