@@ -139,7 +139,9 @@ firrtl.circuit "Top" {
 firrtl.circuit "Top" {
   firrtl.module @Top() {
     %mem = chirrtl.combmem : !chirrtl.cmemory<uint<8>, 16>
-    // expected-error @below {{invalid direction attribute value: "readwrite"}}
+    // A quoted text that names no direction: the port's own wording,
+    // "attribute specification", is the message.
+    // expected-error @below {{invalid direction attribute specification: "readwrite"}}
     %r_data, %r_port = chirrtl.memoryport "readwrite" %mem {name = "r"} : (!chirrtl.cmemory<uint<8>, 16>) -> (!firrtl.uint<8>, !chirrtl.cmemoryport)
   }
 }
@@ -149,7 +151,7 @@ firrtl.circuit "Top" {
 firrtl.circuit "Top" {
   firrtl.module @Top() {
     %mem = chirrtl.combmem : !chirrtl.cmemory<uint<8>, 16>
-    // expected-error-re @below {{custom op 'chirrtl.memoryport' invalid direction attribute value: "Foo"{{$}}}}
+    // expected-error-re @below {{custom op 'chirrtl.memoryport' invalid direction attribute specification: "Foo"{{$}}}}
     %r_data, %r_port = chirrtl.memoryport "Foo" %mem {name = "r"} : (!chirrtl.cmemory<uint<8>, 16>) -> (!firrtl.uint<8>, !chirrtl.cmemoryport)
   }
 }

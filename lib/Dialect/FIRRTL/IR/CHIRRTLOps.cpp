@@ -108,9 +108,11 @@ static ParseResult parseMemoryPortDirection(OpAsmParser &parser,
   if (text.empty())
     return success();
   std::optional<MemDirAttr> value = symbolizeMemDirAttr(text);
+  // "attribute specification" is this op's own wording for a direction
+  // text that names no direction; keep it as it stands.
   if (!value)
     return parser.emitError(loc)
-           << "invalid direction attribute value: \"" << text << '"';
+           << "invalid direction attribute specification: \"" << text << '"';
   direction = MemDirAttrAttr::get(parser.getContext(), *value);
   return success();
 }

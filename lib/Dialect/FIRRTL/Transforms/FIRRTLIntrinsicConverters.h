@@ -18,6 +18,19 @@ namespace orbek::firrtl::intrinsics {
 // Shared helpers
 //===----------------------------------------------------------------------===//
 
+/// The text of the string parameter `name` as a string without a type, or
+/// null when there is none. A parameter's string may carry a type
+/// (`label: i64 = "x"`), but the ops built from it take their names, labels,
+/// messages and file names untyped, as their custom forms print them bare;
+/// every converter reads its string parameters through this.
+inline mlir::StringAttr getStringParam(GenericIntrinsic gi,
+                                       llvm::StringRef name) {
+  auto value = gi.getParamValue<mlir::StringAttr>(name);
+  if (!value)
+    return value;
+  return mlir::StringAttr::get(value.getContext(), value.getValue());
+}
+
 /// The pieces of a ";"-separated list, empty pieces dropped, in order.
 inline llvm::SmallVector<llvm::StringRef>
 splitListPieces(llvm::StringRef text) {

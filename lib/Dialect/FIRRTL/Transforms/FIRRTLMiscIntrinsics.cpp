@@ -49,7 +49,7 @@ Operation *OrbekPlusArgTestConverter::build(GenericIntrinsic gi,
                                             PatternRewriter &rewriter) {
   GenericIntrinsicOp op = gi.getOp();
   return PlusArgsTestIntrinsicOp::create(
-      rewriter, op.getLoc(), gi.getParamValue<StringAttr>("FORMAT"));
+      rewriter, op.getLoc(), getStringParam(gi, "FORMAT"));
 }
 
 bool OrbekPlusArgValueConverter::check(GenericIntrinsic gi) {
@@ -67,7 +67,7 @@ Operation *OrbekPlusArgValueConverter::build(GenericIntrinsic gi,
   auto value = PlusArgsValueIntrinsicOp::create(
       rewriter, op.getLoc(), bundle.getElementTypePreservingConst(0),
       bundle.getElementTypePreservingConst(1),
-      gi.getParamValue<StringAttr>("FORMAT"));
+      getStringParam(gi, "FORMAT"));
   return BundleCreateOp::create(rewriter, op.getLoc(), bundle,
                                 value->getResults());
 }
@@ -90,7 +90,7 @@ bool OrbekDPICallConverter::check(GenericIntrinsic gi) {
     return true;
   // Empty pieces of the name list are dropped, so the names are counted
   // after that, against the call arguments that follow the enable.
-  if (auto inputNames = gi.getParamValue<StringAttr>("inputNames")) {
+  if (auto inputNames = getStringParam(gi, "inputNames")) {
     size_t numNames = splitListPieces(inputNames.getValue()).size();
     size_t numArgs = gi.getNumInputs() - enablePos - 1;
     if (numNames != numArgs) {
@@ -113,15 +113,15 @@ Operation *OrbekDPICallConverter::build(GenericIntrinsic gi,
   Value enable = operands[isClocked ? 1 : 0];
   ValueRange arguments = operands.drop_front(isClocked ? 2 : 1);
   ArrayAttr inputNames;
-  if (auto names = gi.getParamValue<StringAttr>("inputNames"))
+  if (auto names = getStringParam(gi, "inputNames"))
     inputNames = splitList(rewriter, names.getValue());
   // The call's own checks (widths a DPI function can take, an output name
   // without a result) run on the built op, before it replaces the generic
   // one.
   return DPICallIntrinsicOp::create(
       rewriter, op.getLoc(), op->getResultTypes(),
-      gi.getParamValue<StringAttr>("functionName"), inputNames,
-      gi.getParamValue<StringAttr>("outputName"), clock, enable, arguments);
+      getStringParam(gi, "functionName"), inputNames,
+      getStringParam(gi, "outputName"), clock, enable, arguments);
 }
 
 //===----------------------------------------------------------------------===//

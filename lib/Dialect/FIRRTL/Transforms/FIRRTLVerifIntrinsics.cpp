@@ -19,7 +19,7 @@ using namespace orbek::firrtl::intrinsics;
 /// intrinsic's "guards" parameter, when it has one.
 static void setGuards(GenericIntrinsic gi, Operation *op,
                       PatternRewriter &rewriter) {
-  auto guards = gi.getParamValue<StringAttr>("guards");
+  auto guards = getStringParam(gi, "guards");
   if (!guards)
     return;
   ArrayAttr list = splitList(rewriter, guards.getValue());
@@ -28,7 +28,7 @@ static void setGuards(GenericIntrinsic gi, Operation *op,
 
 /// The label of a statement: the "label" parameter's text, or empty.
 static StringAttr getLabel(GenericIntrinsic gi, PatternRewriter &rewriter) {
-  if (auto label = gi.getParamValue<StringAttr>("label"))
+  if (auto label = getStringParam(gi, "label"))
     return label;
   return rewriter.getStringAttr("");
 }
@@ -54,7 +54,7 @@ LogicalResult OrbekAssertConverter<OpTy, ifElseFatal>::checkAndConvert(
 
   StringAttr message = rewriter.getStringAttr("");
   SmallVector<Value> substitutions;
-  if (auto format = gi.getParamValue<StringAttr>("format")) {
+  if (auto format = getStringParam(gi, "format")) {
     if (parseFormatString(rewriter, op.getLoc(), format.getValue(), given,
                           message, substitutions))
       return failure();
@@ -123,7 +123,7 @@ OrbekUnclockedAssumeConverter::build(GenericIntrinsic gi,
   ValueRange operands = adaptor.getOperands();
   // The message is kept as written: this form takes no special
   // substitutions.
-  StringAttr message = gi.getParamValue<StringAttr>("format");
+  StringAttr message = getStringParam(gi, "format");
   if (!message)
     message = rewriter.getStringAttr("");
   auto assume = UnclockedAssumeIntrinsicOp::create(
@@ -156,7 +156,7 @@ Operation *OrbekVerifConverter<OpTy>::build(GenericIntrinsic gi,
   ValueRange operands = adaptor.getOperands();
   Value enable = operands.size() == 2 ? operands[1] : Value();
   return OpTy::create(rewriter, op.getLoc(), operands[0], enable,
-                      gi.getParamValue<StringAttr>("label"));
+                      getStringParam(gi, "label"));
 }
 
 template class orbek::firrtl::intrinsics::OrbekVerifConverter<

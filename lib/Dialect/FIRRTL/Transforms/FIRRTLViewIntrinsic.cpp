@@ -184,9 +184,9 @@ LogicalResult ViewConverter::checkAndConvert(GenericIntrinsic gi,
 
   GenericIntrinsicOp op = gi.getOp();
   MLIRContext *context = op.getContext();
-  auto info = gi.getParamValue<StringAttr>("info");
-  auto name = gi.getParamValue<StringAttr>("name");
-  auto yaml = gi.getParamValue<StringAttr>("yaml");
+  auto info = getStringParam(gi, "info");
+  auto name = getStringParam(gi, "name");
+  auto yaml = getStringParam(gi, "yaml");
 
   llvm::Expected<llvm::json::Value> json = llvm::json::parse(info.getValue());
   if (!json)

@@ -3,6 +3,7 @@
 
 #include "orbek/HW/HWAttributes.h"
 #include "orbek/HW/HWDialect.h"
+#include "orbek/HW/HWSymbolConstraints.h"
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"

@@ -9,7 +9,7 @@ include "mlir/IR/SymbolInterfaces.td"
 class HWOp<string mnemonic, list<Trait> traits = []>
     : Op<HWDialect, mnemonic, traits>;
 
-def HierPathOp : HWOp<"hierpath", [Symbol]> {
+def HierPathOp : HWOp<"hierpath", [UntypedSymbol]> {
   let summary = "A named hierarchical path through instances";
   let description = [{
     Names a path from a module down through instances: each element of

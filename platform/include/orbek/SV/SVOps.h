@@ -1,6 +1,7 @@
 #ifndef ORBEK_SV_SVOPS_H
 #define ORBEK_SV_SVOPS_H
 
+#include "orbek/HW/HWSymbolConstraints.h"
 #include "orbek/SV/SVDialect.h"
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"

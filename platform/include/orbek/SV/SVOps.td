@@ -9,7 +9,7 @@ include "mlir/IR/SymbolInterfaces.td"
 class SVOp<string mnemonic, list<Trait> traits = []>
     : Op<SVDialect, mnemonic, traits>;
 
-def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
+def MacroDeclOp : SVOp<"macro.decl", [UntypedSymbol]> {
   let summary = "Declares a macro name";
   let description = [{
     Declares the macro `sym_name` as a symbol, so that other ops can refer

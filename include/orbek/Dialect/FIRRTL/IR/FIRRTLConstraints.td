@@ -167,28 +167,19 @@ def AnyNonTokenType : Type<CPred<"true">, "any non-token type">;
 //
 // Used as they stand from MLIR: SymbolRefAttr, FlatSymbolRefAttr,
 // SymbolRefArrayAttr ("symbol ref array attribute") and
-// FlatSymbolRefArrayAttr.
+// FlatSymbolRefArrayAttr. Symbol ops name themselves with
+// NonEmptySymbolNameAttr and declare UntypedSymbol in place of Symbol
+// (orbek/HW/HWSymbolConstraints.td), as the platform's symbol ops do.
 
-// A string attribute without a type. The custom forms print names, messages
-// and format strings as bare strings, which cannot spell a type such as the
-// one of `"w" : i8`; a typed string would not read back the same, so it is
-// rejected. The descriptions are MLIR's own, so the diagnostics read as they
-// do for StrAttr and StrArrayAttr.
-def UntypedStrAttrPred : And<[StrAttrPred,
-    CPred<"::llvm::isa<::mlir::NoneType>("
-          "::llvm::cast<::mlir::StringAttr>($_self).getType())">]>;
+// A string attribute without a type (UntypedStrAttrPred, shared with the
+// symbol names): a typed string would not read back the same from the bare
+// strings of the custom forms. The descriptions are MLIR's own, so the
+// diagnostics read as they do for StrAttr and StrArrayAttr.
 def UntypedStrAttr : StringBasedAttr<UntypedStrAttrPred, "string attribute">;
 def UntypedStrArrayAttr
     : TypedArrayAttrBase<UntypedStrAttr, "string array attribute"> {
   let constBuilderCall = "$_builder.getStrArrayAttr($0)";
 }
-
-// The name of a symbol-defining op, untyped as well: it prints as `@name`.
-// It stays a SymbolNameAttr underneath, which the declarative formats print
-// and parse as a symbol, and keeps the description of NonEmptySymbolNameAttr.
-def UntypedNonEmptySymbolNameAttr : DescribedAttr<
-    ConfinedAttr<NonEmptySymbolNameAttr, [AttrConstraint<UntypedStrAttrPred>]>,
-    NonEmptySymbolNameAttr.summary>;
 
 def LayerArrayAttr
     : TypedArrayAttrBase<SymbolRefAttr, "an array of layers">;

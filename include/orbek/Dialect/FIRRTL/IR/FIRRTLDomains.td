@@ -20,7 +20,7 @@ include "mlir/Interfaces/InferTypeOpInterface.td"
 include "orbek/HW/HWSymbolConstraints.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, Symbol]> {
+def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, UntypedSymbol]> {
   let summary = "declares a kind of domain and its fields";
   let description = [{
       firrtl.domain @PowerDomain [
@@ -30,7 +30,7 @@ def DomainOp : FIRRTLOp<"domain", [HasParent<"CircuitOp">, Symbol]> {
 
   let arguments = (ins
     DefaultValuedAttr<DomainFieldArrayAttr, "{}">:$fields,
-    UntypedNonEmptySymbolNameAttr:$sym_name);
+    NonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
 
   let assemblyFormat = [{

@@ -286,7 +286,7 @@ def ObjectOp : FIRRTLOp<"object", [
 //===----------------------------------------------------------------------===//
 
 def OptionOp : FIRRTLOp<"option", [
-    NoTerminator, HasParent<"CircuitOp">, IsolatedFromAbove, Symbol,
+    NoTerminator, HasParent<"CircuitOp">, IsolatedFromAbove, UntypedSymbol,
     SymbolTable]> {
   let summary = "declares an option, a named set of cases";
   let description = [{
@@ -294,7 +294,7 @@ def OptionOp : FIRRTLOp<"option", [
     instance choices select between.
   }];
 
-  let arguments = (ins UntypedNonEmptySymbolNameAttr:$sym_name);
+  let arguments = (ins NonEmptySymbolNameAttr:$sym_name);
   let results = (outs);
   let regions = (region SizedRegion<1>:$body);
 
@@ -302,7 +302,7 @@ def OptionOp : FIRRTLOp<"option", [
 }
 
 def OptionCaseOp : FIRRTLOp<"option_case", [
-    HasParent<"OptionOp">, Symbol,
+    HasParent<"OptionOp">, UntypedSymbol,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "declares a case of an option";
   let description = [{
@@ -311,7 +311,7 @@ def OptionCaseOp : FIRRTLOp<"option_case", [
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     OptionalAttr<FlatSymbolRefAttr>:$case_macro
   );
   let results = (outs);
@@ -333,10 +333,10 @@ def OptionCaseOp : FIRRTLOp<"option_case", [
 // the top of a circuit. The two kinds differ only in what they require of
 // the module.
 class FIRRTLTestOp<string mnemonic> : FIRRTLOp<mnemonic, [
-    HasParent<"CircuitOp">, Symbol,
+    HasParent<"CircuitOp">, UntypedSymbol,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     FlatSymbolRefAttr:$moduleName,
     DictionaryAttr:$parameters
   );

@@ -62,7 +62,7 @@ def CircuitOp : FIRRTLOp<"circuit", [
 
 def LayerOp : FIRRTLOp<"layer", [
     SingleBlock, NoTerminator, ParentOneOf<["CircuitOp", "LayerOp"]>,
-    IsolatedFromAbove, Symbol, SymbolTable]> {
+    IsolatedFromAbove, UntypedSymbol, SymbolTable]> {
   let summary = "declares a layer, an optional part of the design";
   let description = [{
     A named layer with its lowering convention. The body holds the layers
@@ -71,7 +71,7 @@ def LayerOp : FIRRTLOp<"layer", [
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     LayerConventionAttrConstraint:$convention
   );
   let results = (outs);
@@ -112,7 +112,7 @@ def PortDirectionsAttr : ConfinedAttr<DenseBoolArrayAttr, [
 // hardware port-list view with the members below.
 class FIRRTLModuleLikeOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLOp<mnemonic, traits # [
-        HasParent<"CircuitOp">, IsolatedFromAbove, Symbol, PortList,
+        HasParent<"CircuitOp">, IsolatedFromAbove, UntypedSymbol, PortList,
         FModuleLike, FModuleLikeTrait,
         DeclareOpInterfaceMethods<SymbolUserOpInterface>,
         OpAsmOpInterface, InnerSymbolTable]> {
@@ -160,7 +160,7 @@ def FModuleOp : FIRRTLModuleLikeOp<"module", [SingleBlock, NoTerminator]> {
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     ConventionAttrConstraint:$convention,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portLocations,
@@ -204,7 +204,7 @@ def FExtModuleOp : FIRRTLModuleLikeOp<"extmodule"> {
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     OptionalAttr<UntypedStrAttr>:$defname,
     ParamDeclArrayAttr:$parameters,
     ConventionAttrConstraint:$convention,
@@ -259,7 +259,7 @@ def FIntModuleOp : FIRRTLModuleLikeOp<"intmodule"> {
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     UntypedStrAttr:$intrinsic,
     ParamDeclArrayAttr:$parameters,
     PortDirectionsAttr:$portDirections,
@@ -299,7 +299,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
   }];
 
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     UI32Attr:$numReadPorts,
     UI32Attr:$numWritePorts,
     UI32Attr:$numReadWritePorts,
@@ -344,7 +344,7 @@ def FMemModuleOp : FIRRTLModuleLikeOp<"memmodule"> {
 class FIRRTLClassLikeOp<string mnemonic, list<Trait> traits = []>
     : FIRRTLModuleLikeOp<mnemonic, traits # [ClassLike]> {
   let arguments = (ins
-    UntypedNonEmptySymbolNameAttr:$sym_name,
+    NonEmptySymbolNameAttr:$sym_name,
     PortDirectionsAttr:$portDirections,
     PortAttrArray:$portNames,
     PortAttrArray:$portTypes,
