@@ -6,6 +6,7 @@
 #include "Simulation.h"
 
 #include "orbek/InitAllDialects.h"
+#include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
@@ -16,6 +17,7 @@
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/xxhash.h"
 
 #include <functional>
@@ -30,8 +32,8 @@ namespace {
 /// A context like the fuzz check's: every dialect of the tools, unregistered
 /// ops allowed (the lit inputs use test ops), no threads, and the first error
 /// kept in place of printing any diagnostic.
-struct Context {
-  Context() : context(makeRegistry(), MLIRContext::Threading::DISABLED) {
+struct CheckContext {
+  CheckContext() : context(makeRegistry(), MLIRContext::Threading::DISABLED) {
     context.allowUnregisteredDialects();
     context.loadAllAvailableDialects();
     handler = std::make_unique<ScopedDiagnosticHandler>(
@@ -143,7 +145,7 @@ private:
 
   llvm::StringRef name;
   const CheckOptions &options;
-  Context ctx;
+  CheckContext ctx;
   FrozenRewritePatternSet patterns;
   uint64_t seed = 0;
   /// The input's own outputs, when the simulator ran it.
@@ -154,6 +156,12 @@ private:
 } // namespace
 
 InputReport Checker::run(llvm::StringRef text) {
+  // MLIR's bytecode reader is not hardened against malformed files, and the
+  // fuzz check leaves bytecode out: so does this check.
+  if (isBytecode(llvm::MemoryBufferRef(text, name))) {
+    report.rejected = true;
+    return report;
+  }
   OwningOpRef<ModuleOp> module = ctx.parse(text, name);
   if (!module) {
     report.rejected = true;
@@ -255,8 +263,10 @@ std::optional<std::string> Checker::simulateVariant(ModuleOp variant) {
     OwningOpRef<ModuleOp> copy = variant.clone();
     PassManager pm(&ctx.context);
     pm.addPass(rewrite.create());
+    ctx.firstError.clear();
     if (failed(pm.run(*copy)))
-      return std::string(rewrite.name) + " fails or leaves invalid IR";
+      return std::string(rewrite.name) + " fails or leaves invalid IR: " +
+             ctx.firstError;
     const SimResult &after = simulateText(print(*copy));
     if (after.status == SimResult::Unsupported &&
         own.status != SimResult::Ok) {
@@ -283,7 +293,9 @@ InputReport orbek::variants::checkVariants(llvm::StringRef name,
 bool orbek::variants::printVariant(llvm::StringRef text,
                                    llvm::StringRef variant,
                                    llvm::raw_ostream &os) {
-  Context ctx;
+  if (isBytecode(llvm::MemoryBufferRef(text, "input")))
+    return false;
+  CheckContext ctx;
   OwningOpRef<ModuleOp> module = ctx.parse(text, "input");
   if (!module)
     return false;
