@@ -14,5 +14,6 @@ config.excludes = ["Inputs", "downstream", "pending", "CMakeLists.txt", "lit.cfg
 llvm_config.use_default_substitutions()
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.add_tool_substitutions(
-    ["orbek-opt", "orbek-test-opt", "orbek-fuzz-replay", "orbek-sim"],
+    ["orbek-opt", "orbek-test-opt", "orbek-fuzz-replay", "orbek-sim",
+     "orbek-variants"],
     [config.orbek_tools_dir, config.llvm_tools_dir])

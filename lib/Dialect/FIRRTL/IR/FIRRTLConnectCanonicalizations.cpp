@@ -11,6 +11,10 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/OwningOpRef.h"
+#include "mlir/IR/Verifier.h"
+#include "llvm/Support/Threading.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -121,13 +125,73 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
 // When
 //===----------------------------------------------------------------------===//
 
+/// A copy of `op` without the contents of its regions: each block is there,
+/// empty, with its arguments, so that region-shape checks see what `op` has.
+static Operation *cloneShell(Operation *op) {
+  Operation *shell = op->cloneWithoutRegions();
+  for (auto [from, to] : llvm::zip(op->getRegions(), shell->getRegions()))
+    for (Block &block : from) {
+      Block *copy = new Block();
+      for (BlockArgument arg : block.getArguments())
+        copy->addArgument(arg.getType(), arg.getLoc());
+      to.push_back(copy);
+    }
+  return shell;
+}
+
+/// Whether every op of `block` would still verify as an op of the block that
+/// holds `where`. Each op's own checks are run on a copy of it in a copy of
+/// the destination's header: a parent constraint (`HasParent`) or any other
+/// check that reads the enclosing op decides, without the ops or the IR
+/// around them changing. Nested regions keep their parents and are not
+/// checked again.
+static bool mayMoveBefore(Block &block, Operation *where) {
+  if (block.empty())
+    return true;
+  Operation *dest = where->getParentOp();
+  Region *destRegion = where->getParentRegion();
+  if (!dest || !destRegion)
+    return false;
+
+  OwningOpRef<Operation *> destShell = dest->cloneWithoutRegions();
+  Region &shellRegion =
+      destShell->getRegion(destRegion->getRegionNumber());
+  auto *shellBlock = new Block();
+  for (BlockArgument arg : where->getBlock()->getArguments())
+    shellBlock->addArgument(arg.getType(), arg.getLoc());
+  shellRegion.push_back(shellBlock);
+
+  // The copies' errors answer the question; they are nobody's messages. The
+  // context may be shared with other threads, whose diagnostics pass on.
+  MLIRContext *context = where->getContext();
+  uint64_t thread = llvm::get_threadid();
+  ScopedDiagnosticHandler quiet(context, [thread](Diagnostic &) {
+    return success(llvm::get_threadid() == thread);
+  });
+  for (Operation &op : block) {
+    Operation *copy = cloneShell(&op);
+    shellBlock->push_back(copy);
+    bool verifies = succeeded(verify(copy, /*verifyRecursively=*/false));
+    copy->erase();
+    if (!verifies)
+      return false;
+  }
+  return true;
+}
+
 LogicalResult WhenOp::canonicalize(WhenOp op, PatternRewriter &rewriter) {
-  // A constant condition picks one branch for good.
+  // A constant condition picks one branch for good, when what the branch
+  // holds may stand where the when stands.
   if (auto cst = op.getCondition().getDefiningOp<ConstantOp>()) {
+    Block *kept = nullptr;
     if (cst.getValue().isAllOnes())
-      rewriter.inlineBlockBefore(&op.getThenBlock(), op);
+      kept = &op.getThenBlock();
     else if (op.hasElseRegion())
-      rewriter.inlineBlockBefore(&op.getElseBlock(), op);
+      kept = &op.getElseBlock();
+    if (kept && !mayMoveBefore(*kept, op))
+      return failure();
+    if (kept)
+      rewriter.inlineBlockBefore(kept, op);
     rewriter.eraseOp(op);
     return success();
   }

@@ -71,6 +71,42 @@ static SmallVector<SubfieldOp> getAccesses(Value port, StringRef field) {
   return {};
 }
 
+/// Whether all accesses of each field of the port have one type. An access
+/// may be typed by an alias of its field's type; a rewrite that replaces
+/// the accesses of a field by one new value gives that value their type.
+static bool hasOneTypePerField(Value port) {
+  DenseMap<unsigned, Type> types;
+  for (Operation *user : port.getUsers())
+    if (auto access = dyn_cast<SubfieldOp>(user)) {
+      auto [it, inserted] =
+          types.try_emplace(access.getFieldIndex(), access.getType());
+      if (!inserted && it->second != access.getType())
+        return false;
+    }
+  return true;
+}
+
+/// The type of the accesses of `field` of the port (`hasOneTypePerField`),
+/// or the field's own type when there is none.
+static Type getAccessType(Value port, StringRef field) {
+  std::optional<unsigned> index = getPortFieldIndex(port, field);
+  if (!index)
+    return {};
+  for (Operation *user : port.getUsers())
+    if (auto access = dyn_cast<SubfieldOp>(user))
+      if (access.getFieldIndex() == *index)
+        return access.getType();
+  return getPortBundle(port).getElementType(*index);
+}
+
+/// A new access of `field` of the port whose result has `type`, which is the
+/// field's type or an alias of it.
+static Value createAccess(PatternRewriter &rewriter, Location loc, Value port,
+                          StringRef field, Type type) {
+  unsigned index = *getPortFieldIndex(port, field);
+  return SubfieldOp::create(rewriter, loc, type, port, index).getResult();
+}
+
 /// Whether port `index` of `mem` carries annotations of its own.
 static bool hasPortAnnotations(MemOp mem, unsigned index) {
   ArrayAttr annotations = mem.getPortAnnotation(index);
@@ -353,7 +389,8 @@ struct FoldReadWritePorts : public UntouchedMemPattern {
     for (size_t i = 0; i != numPorts; ++i)
       convertible[i] = mem.getPortKind(i) == MemOp::ReadWrite &&
                        !hasPortAnnotations(mem, i) &&
-                       isPortUnused(mem.getResult(i), "rdata");
+                       isPortUnused(mem.getResult(i), "rdata") &&
+                       hasOneTypePerField(mem.getResult(i));
     if (llvm::none_of(convertible, [](bool b) { return b; }))
       return failure();
 
@@ -381,24 +418,30 @@ struct FoldReadWritePorts : public UntouchedMemPattern {
         continue;
       }
       Location loc = newPort.getLoc();
-      auto field = [&](StringRef name) {
-        return SubfieldOp::create(rewriter, loc, newPort, name).getResult();
+      // Each new field stands in for the old one's accesses, with their type.
+      auto field = [&](StringRef name, StringRef oldField) {
+        return createAccess(rewriter, loc, newPort, name,
+                            getAccessType(oldPort, oldField));
       };
       auto replaceAccesses = [&](StringRef oldField, Value with) {
         for (SubfieldOp access : getAccesses(oldPort, oldField))
           rewriter.replaceOp(access, with);
       };
-      Value addr = field("addr"), en = field("en"), clk = field("clk"),
-            data = field("data"), mask = field("mask");
+      Value addr = field("addr", "addr"), clk = field("clk", "clk"),
+            data = field("data", "wdata"), mask = field("mask", "wmask");
+      Value en = SubfieldOp::create(rewriter, loc, newPort, "en").getResult();
       replaceAccesses("addr", addr);
       replaceAccesses("clk", clk);
       replaceAccesses("wdata", data);
       replaceAccesses("wmask", mask);
       // The old enable and write mode become wires whose conjunction drives
       // the new enable.
-      Type bit = UIntType::get(rewriter.getContext(), 1);
-      Value enWire = createFreshWire(rewriter, loc, bit).getResult();
-      Value wmodeWire = createFreshWire(rewriter, loc, bit).getResult();
+      Value enWire =
+          createFreshWire(rewriter, loc, getAccessType(oldPort, "en"))
+              .getResult();
+      Value wmodeWire =
+          createFreshWire(rewriter, loc, getAccessType(oldPort, "wmode"))
+              .getResult();
       replaceAccesses("en", enWire);
       replaceAccesses("wmode", wmodeWire);
       Value enable = AndPrimOp::create(rewriter, loc, enWire, wmodeWire);
@@ -536,7 +579,8 @@ struct FoldUnusedBits : public UntouchedMemPattern {
     };
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
       Value port = mem.getResult(i);
-      if (hasPortAnnotations(mem, i) || !isOnlyAccessed(port))
+      if (hasPortAnnotations(mem, i) || !isOnlyAccessed(port) ||
+          !hasOneTypePerField(port))
         return failure();
       bool ok = true;
       switch (mem.getPortKind(i)) {
@@ -595,39 +639,46 @@ struct FoldUnusedBits : public UntouchedMemPattern {
                                             mem.getPortKind(i), 0));
     }
     MemOp newMem = createRebuiltMemory(rewriter, mem, ports, types);
-    rewriter.replaceOp(mem, newMem.getResults());
 
-    // One fresh access per data field; the old ones, still of the old width,
-    // give way to it.
-    auto refresh = [&](Value port, StringRef field) {
-      std::optional<unsigned> index = getPortFieldIndex(port, field);
-      if (!index)
-        return;
-      rewriter.setInsertionPointAfter(newMem);
-      auto access = SubfieldOp::create(rewriter, port.getLoc(), port, field);
-      for (SubfieldOp old : getAccesses(port, *index))
-        if (old != access)
-          rewriter.replaceOp(old, access.getResult());
-    };
-    for (unsigned i = 0, e = newMem.getNumResults(); i != e; ++i) {
-      Value port = newMem.getResult(i);
-      if (newMem.getPortKind(i) == MemOp::ReadWrite) {
-        refresh(port, "rdata");
-        refresh(port, "wdata");
-      } else {
-        refresh(port, "data");
+    // Each old access gives way to one access of the new port: a field
+    // other than the data keeps its type, and so its accesses' type; the
+    // narrowed data is read and written through fresh accesses, which the
+    // reads and writes below move to.
+    DenseMap<Value, Value> newData;
+    rewriter.setInsertionPointAfter(newMem);
+    for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
+      Value oldPort = mem.getResult(i), newPort = newMem.getResult(i);
+      BundleType bundle = getPortBundle(oldPort);
+      for (unsigned field = 0, n = bundle.getNumElements(); field != n;
+           ++field) {
+        SmallVector<SubfieldOp> accesses = getAccesses(oldPort, field);
+        if (accesses.empty())
+          continue;
+        StringRef name = bundle.getElementName(field);
+        Location loc = accesses.front().getLoc();
+        if (name.ends_with("data")) {
+          Value access =
+              SubfieldOp::create(rewriter, loc, newPort, name).getResult();
+          for (SubfieldOp old : accesses)
+            newData[old.getResult()] = access;
+          continue;
+        }
+        Value access =
+            createAccess(rewriter, loc, newPort, name, accesses.front().getType());
+        for (SubfieldOp old : accesses)
+          rewriter.replaceOp(old, access);
       }
     }
 
+    // A read keeps its own type over the packed bits.
     for (BitsPrimOp read : reads) {
       rewriter.setInsertionPointAfter(read);
       int64_t lo = read.getLo(), hi = read.getHi();
       int64_t base = packedPosition(lo);
-      Value narrowed = rewriter.createOrFold<BitsPrimOp>(
-          read.getLoc(), read.getInput(),
-          rewriter.getI32IntegerAttr(static_cast<int32_t>(hi - lo + base)),
-          rewriter.getI32IntegerAttr(static_cast<int32_t>(base)));
-      rewriter.replaceOp(read, narrowed);
+      auto narrowed = BitsPrimOp::create(
+          rewriter, read.getLoc(), read.getType(), newData[read.getInput()],
+          static_cast<uint32_t>(hi - lo + base), static_cast<uint32_t>(base));
+      rewriter.replaceOp(read, narrowed.getResult());
     }
 
     for (MatchingConnectOp write : writes) {
@@ -642,10 +693,18 @@ struct FoldUnusedBits : public UntouchedMemPattern {
       Value value = rewriter.createOrFold<CatPrimOp>(loc, ValueRange(slices));
       if (isSigned)
         value = rewriter.createOrFold<AsSIntPrimOp>(loc, value);
-      auto connect =
-          MatchingConnectOp::create(rewriter, loc, write.getDest(), value);
-      rewriter.replaceOp(write, connect);
+      MatchingConnectOp::create(rewriter, loc, newData[write.getDest()], value);
+      rewriter.eraseOp(write);
     }
+
+    // The old data accesses have no uses left, and with them the old memory.
+    for (Value port : mem.getResults()) {
+      llvm::SmallSetVector<Operation *, 8> accesses(port.user_begin(),
+                                                    port.user_end());
+      for (Operation *access : accesses)
+        rewriter.eraseOp(access);
+    }
+    rewriter.eraseOp(mem);
     return success();
   }
 };
@@ -735,7 +794,8 @@ struct FoldRegMems : public MemPattern {
     int64_t maskBits = static_cast<int64_t>(mem.getMaskBits());
     for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
       Value port = mem.getResult(i);
-      if (hasPortAnnotations(mem, i) || !isOnlyAccessed(port))
+      if (hasPortAnnotations(mem, i) || !isOnlyAccessed(port) ||
+          !hasOneTypePerField(port))
         return failure();
       MemOp::PortKind kind = mem.getPortKind(i);
       switch (kind) {
@@ -774,16 +834,32 @@ struct FoldRegMems : public MemPattern {
     if (maskBits < 1 || maskBits > width || width % maskBits != 0)
       return failure();
 
+    // Reads see the register through a wire of the type of their accesses,
+    // which may be an alias of the data type: one wire per such type.
     Location loc = mem.getLoc();
+    SmallVector<Type> readTypes;
+    for (unsigned i = 0, e = mem.getNumResults(); i != e; ++i) {
+      MemOp::PortKind kind = mem.getPortKind(i);
+      if (kind == MemOp::Read || kind == MemOp::ReadWrite) {
+        Type type = getAccessType(mem.getResult(i),
+                                  kind == MemOp::Read ? "data" : "rdata");
+        if (!llvm::is_contained(readTypes, type))
+          readTypes.push_back(type);
+      }
+    }
     rewriter.setInsertionPointAfter(mem);
-    Value readWire = createFreshWire(rewriter, loc, dataType).getResult();
+    DenseMap<Type, Value> readWires;
+    for (Type type : readTypes)
+      readWires[type] = createFreshWire(rewriter, loc, type).getResult();
     Block *block = mem->getBlock();
     if (!block->empty() && block->back().hasTrait<OpTrait::IsTerminator>())
       rewriter.setInsertionPoint(&block->back());
     else
       rewriter.setInsertionPointToEnd(block);
     auto memReg = RegOp::create(rewriter, loc, dataType, clock, mem.getName());
-    MatchingConnectOp::create(rewriter, loc, readWire, memReg.getResult());
+    for (Type type : readTypes)
+      MatchingConnectOp::create(rewriter, loc, readWires[type],
+                                memReg.getResult());
 
     unsigned stages = mem.getWriteLatency() - 1;
     auto pipeline = [&](Value value, const Twine &stage) {
@@ -805,7 +881,7 @@ struct FoldRegMems : public MemPattern {
       if (kind == MemOp::Read || kind == MemOp::ReadWrite)
         for (SubfieldOp access : getAccesses(
                  mem.getResult(i), kind == MemOp::Read ? "data" : "rdata"))
-          rewriter.replaceOp(access, readWire);
+          rewriter.replaceOp(access, readWires[access.getType()]);
     }
 
     // Stage the writes.
