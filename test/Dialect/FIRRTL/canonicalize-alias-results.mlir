@@ -58,3 +58,28 @@ firrtl.module @AliasReductions(in %u: !firrtl.uint<4>,
   firrtl.matchingconnect %o4, %xp : !firrtl.uint<4>
 }
 }
+
+// -----
+
+// A zero-width or narrow selector is widened; the rebuilt mux keeps the old
+// mux's plain result type even when an arm is an alias, so that its users
+// keep the type they read.
+firrtl.circuit "PlainMuxOfAliasArm" {
+// CHECK-LABEL: firrtl.module @PlainMuxOfAliasArm(
+firrtl.module @PlainMuxOfAliasArm(in %z: !firrtl.uint<0>, in %s: !firrtl.uint<1>,
+                                  in %x: !firrtl.uint<4>, in %a: !firrtl.alias<A, uint<4>>,
+                                  out %o: !firrtl.uint<4>, out %p: !firrtl.uint<4>,
+                                  out %q: !firrtl.uint<4>) {
+  // CHECK-DAG: firrtl.matchingconnect %o, %x : !firrtl.uint<4>
+  // CHECK-DAG: firrtl.matchingconnect %p, %x : !firrtl.uint<4>
+  // CHECK-DAG: %[[S:.+]] = firrtl.pad %s, 2
+  // CHECK-DAG: %[[K:.+]] = firrtl.int.mux4cell(%[[S]], %a, %x, %a, %x) : (!firrtl.uint<2>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  // CHECK-DAG: firrtl.matchingconnect %q, %[[K]] : !firrtl.uint<4>
+  %m = firrtl.mux(%z, %a, %x) : (!firrtl.uint<0>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  firrtl.matchingconnect %o, %m : !firrtl.uint<4>
+  %n = firrtl.int.mux2cell(%z, %a, %x) : (!firrtl.uint<0>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  firrtl.matchingconnect %p, %n : !firrtl.uint<4>
+  %k = firrtl.int.mux4cell(%s, %a, %x, %a, %x) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  firrtl.matchingconnect %q, %k : !firrtl.uint<4>
+}
+}

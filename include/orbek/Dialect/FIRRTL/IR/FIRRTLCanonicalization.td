@@ -77,7 +77,8 @@ def ShiftAmount : FIRRTLCall<"getShiftAmount($_builder, $0, $1)">;
 def ConstIndexAttr : FIRRTLCall<"getIndexAttr($_builder, $0)">;
 def AddAttrs : FIRRTLCall<"addI32Attrs($_builder, $0, $1)">;
 // A uint<1> zero constant standing in for the selector `$0`, const when it
-// is, so that the rebuilt mux infers the type the old one had.
+// is; the rebuilt mux takes the old one's result type as it is (an alias
+// arm would otherwise make it infer the alias).
 def ZeroSelType : FIRRTLCall<"getZeroSelectorType($_builder, $0)">;
 def ZeroSelValue : FIRRTLCall<"getZeroSelectorValue($_builder)">;
 
@@ -328,7 +329,7 @@ def NarrowMuxRHS
 def MuxPadSel : FIRRTLPat<(MuxPrimOp:$old $cond, $x, $y),
                     (MoveNameHint $old, (MuxPrimOp (ConstantOp (ZeroSelValue),
                                                (returnType (ZeroSelType $cond))),
-                                   $x, $y)),
+                                   $x, $y, (returnType $old))),
                     [(ZeroWidthSel $cond)]>;
 
 def Mux2PadSel : FIRRTLPat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
@@ -336,7 +337,7 @@ def Mux2PadSel : FIRRTLPat<(Mux2CellIntrinsicOp:$old $cond, $x, $y),
                          (Mux2CellIntrinsicOp
                              (ConstantOp (ZeroSelValue),
                                          (returnType (ZeroSelType $cond))),
-                             $x, $y)),
+                             $x, $y, (returnType $old))),
                      [(ZeroWidthSel $cond)]>;
 
 def Mux4PadSel
@@ -345,7 +346,7 @@ def Mux4PadSel
               (Mux4CellIntrinsicOp
                   (PadPrimOp $cond,
                              (NativeCodeCall<"$_builder.getI32IntegerAttr(2)">)),
-                  $v3, $v2, $v1, $v0)),
+                  $v3, $v2, $v1, $v0, (returnType $old))),
           [(NarrowSel $cond)]>;
 
 //===----------------------------------------------------------------------===//
