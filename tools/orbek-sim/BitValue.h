@@ -11,6 +11,7 @@
 
 #include "llvm/ADT/APInt.h"
 #include <string>
+#include <vector>
 
 namespace orbek::sim {
 
@@ -52,6 +53,16 @@ struct BitValue {
   static BitValue merge(const BitValue &a, const BitValue &b) {
     llvm::APInt k = a.known & b.known & ~(a.value ^ b.value);
     return BitValue(a.value, k);
+  }
+
+  /// `merge` of each pair of elements of two lists of the same length.
+  static std::vector<BitValue> merge(const std::vector<BitValue> &a,
+                                     const std::vector<BitValue> &b) {
+    std::vector<BitValue> out;
+    out.reserve(a.size());
+    for (unsigned i = 0; i < a.size(); ++i)
+      out.push_back(merge(a[i], b[i]));
+    return out;
   }
 
   /// Bit by bit `sel ? high : low` with a one-bit selector.

@@ -23,14 +23,6 @@ namespace {
 /// clocks that keep rising off each other's state do not settle.
 constexpr unsigned maxRounds = 256;
 
-std::vector<BitValue> mergeAll(const std::vector<BitValue> &a,
-                               const std::vector<BitValue> &b) {
-  std::vector<BitValue> out;
-  for (unsigned i = 0; i < a.size(); ++i)
-    out.push_back(BitValue::merge(a[i], b[i]));
-  return out;
-}
-
 } // namespace
 
 BitValue Simulator::clockValue(const ClockSite &site) {
@@ -172,7 +164,7 @@ bool Simulator::advance() {
       reg.clock.last = clock;
       std::vector<BitValue> in = sampleRegister(reg);
       if (regEdges[r] != Edge::None)
-        regIn[r] = mergeAll(reg.sample, in);
+        regIn[r] = BitValue::merge(reg.sample, in);
       reg.sample = std::move(in);
     }
     std::vector<std::vector<Edge>> memEdges(memories.size());
@@ -194,8 +186,8 @@ bool Simulator::advance() {
           merged.readEn = BitValue::merge(port.sample.readEn, in.readEn);
           merged.writeEn = BitValue::merge(port.sample.writeEn, in.writeEn);
           merged.addr = BitValue::merge(port.sample.addr, in.addr);
-          merged.data = mergeAll(port.sample.data, in.data);
-          merged.mask = mergeAll(port.sample.mask, in.mask);
+          merged.data = BitValue::merge(port.sample.data, in.data);
+          merged.mask = BitValue::merge(port.sample.mask, in.mask);
           memIn[m][p] = std::move(merged);
         }
         port.sample = std::move(in);

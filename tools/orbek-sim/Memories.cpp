@@ -22,14 +22,6 @@ namespace {
 
 using Words = std::vector<std::vector<BitValue>>;
 
-std::vector<BitValue> mergeAll(const std::vector<BitValue> &a,
-                               const std::vector<BitValue> &b) {
-  std::vector<BitValue> out;
-  for (unsigned i = 0; i < a.size(); ++i)
-    out.push_back(BitValue::merge(a[i], b[i]));
-  return out;
-}
-
 std::vector<BitValue> unknownLike(const std::vector<BitValue> &a) {
   std::vector<BitValue> out;
   for (const BitValue &b : a)
@@ -184,13 +176,13 @@ bool Simulator::stepMemory(Memory &mem, const std::vector<Edge> &edges,
   auto mergeSample = [](const PortSample &a, const PortSample &b) {
     return PortSample{BitValue::merge(a.readEn, b.readEn),
                       BitValue::merge(a.writeEn, b.writeEn),
-                      BitValue::merge(a.addr, b.addr), mergeAll(a.data, b.data),
-                      mergeAll(a.mask, b.mask)};
+                      BitValue::merge(a.addr, b.addr), BitValue::merge(a.data, b.data),
+                      BitValue::merge(a.mask, b.mask)};
   };
   auto mergeStage = [](const ReadStage &a, const ReadStage &b) {
     return ReadStage{BitValue::merge(a.en, b.en),
                      BitValue::merge(a.addr, b.addr),
-                     mergeAll(a.data, b.data)};
+                     BitValue::merge(a.data, b.data)};
   };
   bool changed = false;
 
@@ -275,7 +267,7 @@ bool Simulator::stepMemory(Memory &mem, const std::vector<Edge> &edges,
     if (commits.empty())
       return;
     auto word = wordOf(s.addr, mem.depth);
-    s.data = isOne(s.en) && word ? mergeAll(s.data, next[*word])
+    s.data = isOne(s.en) && word ? BitValue::merge(s.data, next[*word])
                                  : unknownLike(s.data);
   };
   unsigned latency = mem.readLatency;
