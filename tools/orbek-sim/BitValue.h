@@ -62,6 +62,14 @@ struct BitValue {
     return merge(high, low);
   }
 
+  /// The value where `sel` is known 0, x elsewhere: what an event that may
+  /// or may not happen leaves of a one-bit enable.
+  static BitValue maybe(const BitValue &sel) {
+    if (sel.known[0] && !sel.value[0])
+      return sel;
+    return unknown(1);
+  }
+
   /// MSB first over `0`, `1` and `x`.
   std::string str() const {
     std::string s;
@@ -70,6 +78,17 @@ struct BitValue {
     return s;
   }
 };
+
+/// The and of two one-bit values: a known 0 on either side decides.
+inline BitValue and1(const BitValue &a, const BitValue &b) {
+  if ((a.known[0] && !a.value[0]) || (b.known[0] && !b.value[0]))
+    return BitValue::of(1, 0);
+  if (a.isFullyKnown() && b.isFullyKnown())
+    return BitValue::of(1, 1);
+  return BitValue::unknown(1);
+}
+
+inline BitValue not1(const BitValue &a) { return BitValue(~a.value, a.known); }
 
 } // namespace orbek::sim
 

@@ -1,9 +1,20 @@
 //===- Simulator.h - Cycle-accurate evaluation of a circuit -------*- C++ -*-===//
 //
 // Simulates the main module of a firrtl circuit, with every instance
-// flattened, cycle by cycle on one clock. Every value is split into its
-// ground leaves; each leaf carries a `BitValue`, so unknown bits (x) are
-// tracked bit by bit.
+// flattened. Every value is split into its ground leaves; each leaf carries a
+// `BitValue`, so unknown bits (x) are tracked bit by bit.
+//
+// Time: each stimulus cycle passes three settled points. In the first the
+// cycle's inputs are applied with every clock input low; in the second the
+// clock inputs are high; in the third they are low again. Derived clocks are
+// whatever the logic makes of that. Registers, memory ports and clocked
+// forces each act on a rising edge of their own clock: a 0 in one settled
+// point and a 1 in the next. An edge that may have happened (an x on either
+// side) merges the state with what an edge would give. A change of state can
+// raise further clocks, which act at once on the new settled point, until
+// nothing changes. What an element samples at its edge is the merge of the
+// values before and after the edge: a value that changes together with the
+// clock is unknown. The outputs of a cycle are those of its first point.
 //
 //===----------------------------------------------------------------------===//
 
@@ -38,6 +49,9 @@ struct Leaf {
   std::string suffix;     // `.field` and `[index]` from the root
 };
 
+/// The declarations: values that hold their own leaves or name one.
+bool isDeclaration(llvm::StringRef name);
+
 class Simulator {
 public:
   explicit Simulator(firrtl::CircuitOp circuit);
@@ -47,7 +61,8 @@ public:
   /// first construct it cannot simulate.
   SimStatus elaborate();
 
-  /// Overrides the random input of `path` in `cycle`.
+  /// Overrides the random input of `path` in `cycle`. A clock input so set
+  /// keeps the value through the whole cycle.
   void setInput(unsigned cycle, const std::string &path, BitValue value);
 
   /// Runs `cycles` cycles, writing the outputs of each cycle to `os`.
@@ -69,36 +84,77 @@ private:
     mlir::Operation *instance = nullptr;
   };
   /// A one-bit condition: a when condition (possibly negated), or a dynamic
-  /// index compared with `equals`.
+  /// index compared with `equals`, or found at least `atLeast`.
   struct Cond {
     unsigned ctx;
     mlir::Value value;
     bool negate = false;
     int64_t equals = -1;
+    int64_t atLeast = -1;
   };
-  /// A connect of one leaf, under its conditions.
+  /// A connect of one leaf, under its conditions. A null source drives x.
   struct Driver {
     std::vector<Cond> conds;
     unsigned ctx;
     mlir::Value src;
     unsigned srcLeaf;
   };
+  /// The clock of a register, memory port or clocked force, and its value
+  /// at the last settled point.
+  struct ClockSite {
+    unsigned ctx;
+    mlir::Value value;
+    unsigned leaf;
+    BitValue last;
+  };
+  /// Whether a clock rose between two settled points.
+  enum class Edge { None, Maybe, Rise };
+
+  /// What a memory port takes in at an edge of its clock.
+  struct PortSample {
+    BitValue readEn, writeEn, addr;
+    std::vector<BitValue> data, mask; // per data leaf
+    bool operator==(const PortSample &o) const {
+      return readEn == o.readEn && writeEn == o.writeEn && addr == o.addr &&
+             data == o.data && mask == o.mask;
+    }
+  };
+  /// A read on its way through the read latency: the word read and where.
+  struct ReadStage {
+    BitValue en, addr;
+    std::vector<BitValue> data;
+    bool operator==(const ReadStage &o) const {
+      return en == o.en && addr == o.addr && data == o.data;
+    }
+  };
   struct MemPort {
     mlir::Value value;
     firrtl::MemOp::PortKind kind;
-    unsigned addr = 0, en = 1, data = 0, mask = 0, wmode = 0, wdata = 0;
-    /// Read data of a latency-1 port, and its value after the next edge.
-    std::vector<BitValue> captured, pending;
+    unsigned addr = 0, en = 1, clk = 2, data = 0, mask = 0, wmode = 0,
+             wdata = 0;
+    ClockSite clock;
+    PortSample sample;
+    /// `readLatency` reads in flight, the visible one last.
+    std::vector<ReadStage> reads;
+    /// `writeLatency - 1` writes in flight, the next to commit last.
+    std::vector<PortSample> writes;
   };
   struct Memory {
     unsigned ctx;
     firrtl::MemOp op;
     uint64_t depth;
-    unsigned readLatency;
+    unsigned readLatency, writeLatency;
     firrtl::RUWBehavior ruw;
     mlir::Type dataType;
     std::vector<MemPort> ports;
-    std::vector<std::vector<BitValue>> contents, pending;
+    std::vector<std::vector<BitValue>> contents;
+  };
+  struct Register {
+    unsigned ctx;
+    mlir::Operation *op;
+    ClockSite clock;
+    /// Per leaf, the value the register takes at an edge.
+    std::vector<BitValue> sample;
   };
   /// A probe forcing or releasing statement.
   struct Force {
@@ -107,6 +163,8 @@ private:
     std::vector<Cond> conds;
     bool isRelease, isInitial;
     std::vector<LeafKey> targets;
+    ClockSite clock;
+    BitValue sample; // the predicate
   };
   /// A force in effect on one leaf. `Maybe` reads the forced value merged
   /// with the unforced one (the force was applied under an unknown
@@ -116,6 +174,10 @@ private:
     unsigned ctx;
     mlir::Value src;
     unsigned srcLeaf;
+    bool operator==(const ForceState &o) const {
+      return mode == o.mode && ctx == o.ctx && src == o.src &&
+             srcLeaf == o.srcLeaf;
+    }
   };
 
   static mlir::Value value(const void *p) {
@@ -138,10 +200,16 @@ private:
   bool addConnect(unsigned ctx, mlir::Operation *op, mlir::Value dest,
                   mlir::Value src, const std::vector<Cond> &conds,
                   bool isForce);
-  /// Per leaf of a connect destination, the leaves it may drive, each under
-  /// the conditions of the dynamic indices on the way.
-  using LhsLeaves =
-      std::vector<std::vector<std::pair<LeafKey, std::vector<Cond>>>>;
+  /// A leaf that a connect may drive, under the conditions of the dynamic
+  /// indices on the way; a poisoned one is made x by the connect (its index
+  /// may be out of range).
+  struct LhsLeaf {
+    LeafKey key;
+    std::vector<Cond> conds;
+    bool poison = false;
+  };
+  /// Per leaf of a connect destination, the leaves it may drive.
+  using LhsLeaves = std::vector<std::vector<LhsLeaf>>;
   bool lhsLeaves(unsigned ctx, mlir::Value dest, LhsLeaves &out,
                  bool anyValue = false);
   bool refTargets(unsigned ctx, mlir::Value ref, std::vector<LeafKey> &out,
@@ -161,13 +229,24 @@ private:
   BitValue driven(const std::vector<Driver> *list, BitValue init,
                   const Leaf &dest);
   BitValue condOf(const std::vector<Cond> &conds);
+  BitValue inputValue(const std::string &path, const Leaf &leaf);
+
+  // Memories.
   BitValue readMemory(Memory &mem, MemPort &port, unsigned leaf);
   BitValue memRead(Memory &mem,
                    const std::vector<std::vector<BitValue>> &data,
                    const BitValue &addr, const BitValue &en, unsigned leaf);
-  BitValue inputValue(const std::string &path, const Leaf &leaf);
-  void clockEdge();
-  void memoryEdge(Memory &mem);
+  PortSample samplePort(Memory &mem, MemPort &port);
+  bool stepMemory(Memory &mem, const std::vector<Edge> &edges,
+                  const std::vector<PortSample> &samples);
+
+  // Clocking.
+  /// Moves to the next settled point after the inputs changed, acting on
+  /// every clock that rises, until the state settles.
+  bool advance();
+  BitValue clockValue(const ClockSite &site);
+  std::vector<BitValue> sampleRegister(const Register &reg);
+  void settleAsyncResets();
   void applyForce(const Force &f, const BitValue &pred);
 
   firrtl::CircuitOp circuit;
@@ -185,7 +264,7 @@ private:
   std::map<Key, std::pair<Key, unsigned>> rwTargets;
   /// Register state per leaf, and the registers of the design.
   std::map<LeafKey, BitValue> regState;
-  std::vector<std::pair<unsigned, mlir::Operation *>> registers;
+  std::vector<Register> registers;
   /// Memories, and each memory port value with its memory and port index.
   std::vector<std::unique_ptr<Memory>> memories;
   std::map<Key, std::pair<Memory *, unsigned>> memPorts;
@@ -206,8 +285,10 @@ private:
   std::map<Key, unsigned> portLeafBase;
   std::vector<unsigned> printOrder;
 
-  // Per-cycle state.
+  // Per-point state: the cycle, whether the clock inputs are high, and the
+  // values computed at this settled point.
   unsigned cycle = 0;
+  bool clockHigh = false;
   uint64_t seed = 0;
   unsigned depth = 0;
   llvm::DenseMap<LeafKey, BitValue> cache;

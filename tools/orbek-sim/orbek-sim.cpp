@@ -1,9 +1,11 @@
 //===- orbek-sim.cpp - Reference simulator of firrtl circuits -------------===//
 //
 // Simulates the main module of a circuit for a number of cycles on seeded
-// random inputs and prints every output leaf of every cycle. Exit codes: 0
-// on success, 1 when the input does not parse or verify, 3 for an op it
-// cannot simulate, 4 for a combinational loop.
+// random inputs and prints every output leaf of every cycle. Clock inputs
+// rise and fall once in every cycle (Simulator.h); a fixed input holds a
+// clock at its value for the whole cycle. Exit codes: 0 on success, 1 when
+// the input does not parse or verify, 3 for an op it cannot simulate, 4 for
+// a combinational loop.
 //
 //===----------------------------------------------------------------------===//
 
