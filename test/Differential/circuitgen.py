@@ -441,7 +441,7 @@ class ModuleGen:
         """The clock of a register or memory port: mostly the module's, with
         the clocks feature also a second input clock, a constant, the
         inverted clock or a clock made of logic."""
-        if 'clocks' not in self.features or self.chance(0.7):
+        if 'clocks' not in self.features or self.chance(0.85):
             return self.clk
         roll = self.rng.random()
         if roll < 0.3 and self.clk2:
@@ -540,7 +540,7 @@ class ModuleGen:
         name = self.fresh('r')
         reset = None
         clk = self.clock_for()
-        if self.chance(0.8) and (self.resets or self.arst):
+        if self.chance(0.85) and (self.resets or self.arst):
             ty = self.rand_ground()
             use_async = self.arst is not None and (not self.resets or self.chance(0.4))
             if use_async:
@@ -587,7 +587,7 @@ class ModuleGen:
             kinds.append(self.pick(['r', 'w', 'rw']))
         # An observable memory is written where it is read, at known
         # addresses and enables.
-        orderly = self.chance(0.85)
+        orderly = self.chance(0.9)
         if orderly and not any(k != 'r' for k in kinds):
             kinds.append(self.pick(['w', 'rw']))
         if orderly and not any(k != 'w' for k in kinds):
@@ -627,15 +627,25 @@ class ModuleGen:
                       ', '.join('"%s"' % n for n in names), lat, wlat,
                       ', '.join(tstr(t) for t in types)))
         read_side = ('addr', 'en', 'wmode')
-        shared = {}  # the one address that every write and some reads use
+        shared = {}  # the address of the first write, which some reads use
+        writers = 0
         for res, k, t in zip(results, kinds, types):
-            addr_role = 'shared' if k != 'r' else self.pick(['shared', 'shared', 'delayed', 'own'])
+            if k != 'r':
+                # Two writes to one word at once are undefined: the others
+                # write the next word.
+                addr_role = 'shared' if writers == 0 else 'next'
+                writers += 1
+            else:
+                addr_role = self.pick(['shared', 'shared', 'delayed', 'own'])
             for fname, flip, ft in t[1]:
                 fval = self.access(res, (('f', fname),), t)
                 if flip:
                     # Read data; sometimes left unread (an unused port).
-                    if orderly or self.chance(0.85):
+                    # Read data is always observed; as an operand it is
+                    # unknown until its word is written, and that spreads.
+                    if self.chance(0.4 if orderly else 0.85):
                         self.add_leaves(fval, ft, r)
+                    if orderly or self.chance(0.85):
                         for path, lt, _ in leaves(ft):
                             self.observe.append(Val(self.access(fval, path, ft) if path else fval, lt, r))
                     continue
@@ -682,7 +692,8 @@ class ModuleGen:
         masks mostly on, and in-range addresses that the reads share with
         the writes, in the same cycle or the next."""
         def in_range(maxdep):
-            v = self.coerce(self.operand('uint', maxw=abits + 2), uint(abits))
+            # Few words, so that reads find them written.
+            v = self.coerce(self.operand('uint', maxw=self.pick([1, 1, abits + 2])), uint(abits))
             if v.dep >= maxdep:
                 v = self.const(uint(abits), self.rng.randrange(depth))
             if depth < (1 << abits):
@@ -696,6 +707,13 @@ class ModuleGen:
                     return in_range(r)
                 if 'a' not in shared:
                     shared['a'] = in_range(r)
+                if addr_role == 'next':
+                    one = self.const(uint(1), 1)
+                    v = self.op2('add', shared['a'], one, uint(abits + 1))
+                    if depth < (1 << abits):
+                        d = self.const(uint(abits + 1), depth)
+                        v = self.op2('rem', v, d, uint(abits + 1))
+                    return self.op1('bits', v, uint(abits), ' %d to 0' % (abits - 1))
                 if addr_role == 'delayed':
                     reg = self.fresh('r')
                     self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (reg, self.clk, tstr(CLOCK), tstr(uint(abits))))
@@ -763,7 +781,8 @@ class ModuleGen:
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
             return
         limit = s.rank if maxdep is None else min(s.rank, maxdep)
-        if self.chance(0.05):
+        # An invalid register would stay unknown for good.
+        if self.chance(0.05) and s.rank != INF:
             inv = self.fresh('inv')
             self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(strip(s.ty))))
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
@@ -825,7 +844,7 @@ class ModuleGen:
         ports = [('in', 'clk', CLOCK)]
         if 'clocks' in self.features and not is_sub and self.chance(0.4):
             ports.append(('in', 'clk2', CLOCK))
-        if self.chance(0.8):
+        if self.chance(0.9):
             ports.append(('in', 'rst', uint(1)))
         if self.chance(0.4):
             ports.append(('in', 'arst', ASYNC))
@@ -905,7 +924,8 @@ class ModuleGen:
             if self.arst:
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, self.arst, tstr(ASYNC)))
             else:
-                v = self.source(uint(1), 0)
+                rst = [v for v in self.resets if v.name == 'rst']
+                v = rst[0] if rst and self.chance(0.8) else self.source(uint(1), 0)
                 a = self.op1('asAsyncReset', v, ASYNC)
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, a.name, tstr(ASYNC)))
         # Defaults: every sink is driven or invalidated before any when block.
@@ -936,7 +956,7 @@ class ModuleGen:
                 roll = self.rng.random()
                 # A register without reset that holds itself, or is never
                 # driven, stays unknown: mostly it is driven.
-                if reset is None and (roll < 0.15 or roll >= 0.85) and self.chance(0.7):
+                if reset is None and (roll < 0.15 or roll >= 0.85) and self.chance(0.8):
                     roll = 0.5
                 if roll < 0.15:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
@@ -1016,7 +1036,7 @@ class ModuleGen:
 FEATURES = ('clocks', 'subaccess', 'latency')
 
 
-def generate(seed, size, features=()):
+def generate(seed, size, features=FEATURES):
     rng = random.Random(seed)
     subs = []
     lines = []
@@ -1032,6 +1052,14 @@ def generate(seed, size, features=()):
                       'firrtl.circuit "Top" {'] + lines + ['}', ''])
 
 
+def parse_features(text):
+    """The features named in `text`, or None if one is unknown."""
+    if text == 'none':
+        return ()
+    names = tuple(f for f in text.split(',') if f)
+    return names if all(f in FEATURES for f in names) else None
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     which = ap.add_mutually_exclusive_group(required=True)
@@ -1039,9 +1067,14 @@ def main():
     which.add_argument('--seeds', help='A:B, the half-open range of seeds')
     ap.add_argument('--out-dir')
     ap.add_argument('--size', type=int, default=12)
+    ap.add_argument('--features', default=','.join(FEATURES),
+                    help='comma-separated, of %s; "none" for none' % ', '.join(FEATURES))
     args = ap.parse_args()
+    features = parse_features(args.features)
+    if features is None:
+        ap.error('--features takes a list of %s, or none' % ', '.join(FEATURES))
     if args.seed is not None:
-        sys.stdout.write(generate(args.seed, args.size))
+        sys.stdout.write(generate(args.seed, args.size, features))
         return
     first, sep, last = args.seeds.partition(':')
     if not sep or not first.isdigit() or not last.isdigit() or not args.out_dir:
@@ -1049,7 +1082,7 @@ def main():
     os.makedirs(args.out_dir, exist_ok=True)
     for seed in range(int(first), int(last)):
         with open(os.path.join(args.out_dir, 'seed-%d.mlir' % seed), 'w') as f:
-            f.write(generate(seed, args.size))
+            f.write(generate(seed, args.size, features))
 
 
 if __name__ == '__main__':

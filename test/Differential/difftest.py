@@ -260,7 +260,7 @@ def parse_require(text):
 
 
 def gen_options(args):
-    return {}
+    return {'features': args.features}
 
 
 def exit_text(rc):
@@ -364,6 +364,8 @@ def main():
     ap.add_argument('--cycles-min', type=int, default=8)
     ap.add_argument('--cycles-max', type=int, default=16)
     ap.add_argument('--size', type=int, default=12)
+    ap.add_argument('--features', default=','.join(circuitgen.FEATURES),
+                    help='generator features (see circuitgen.py), or none')
     ap.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
     ap.add_argument('--keep', help='directory for the failing circuits')
     ap.add_argument('--minimize-seconds', type=float, default=60)
@@ -375,9 +377,12 @@ def main():
     ap.add_argument('--require', default='',
                     help='CLASS=PERCENT,...: fail below these catch rates (* is every class)')
     ap.add_argument('--show-missed', action='store_true')
-    ap.add_argument('--max-read-latency', type=int, default=1)
-    ap.add_argument('--max-write-latency', type=int, default=1)
+    ap.add_argument('--max-read-latency', type=int, default=4)
+    ap.add_argument('--max-write-latency', type=int, default=4)
     args = ap.parse_args()
+    args.features = circuitgen.parse_features(args.features)
+    if args.features is None:
+        ap.error('unknown generator feature')
     try:
         args.require = parse_require(args.require) if args.require else {}
     except ValueError as e:
