@@ -316,6 +316,13 @@ class ModuleGen:
             b = a if self.chance(0.1) else self.operand(k, maxw=12)
             if kind(b.ty) != k:
                 b = self.coerce(b, (k, width(b.ty)))
+            if op in ('div', 'rem') and self.chance(0.75):
+                # Mostly a divisor that is never 0: a quotient by 0 is
+                # unknown, and that spreads through the state it reaches.
+                w = self.rng.randint(1, 4)
+                vals = [v for v in (range(1, 1 << w) if k == 'uint' else
+                                    range(-(1 << (w - 1)), 1 << (w - 1))) if v]
+                b = self.const((k, w), self.pick(vals))
             wa, wb = width(a.ty), width(b.ty)
             rt = {
                 'add': (k, max(wa, wb) + 1), 'sub': (k, max(wa, wb) + 1),
@@ -447,7 +454,7 @@ class ModuleGen:
         if roll < 0.3 and self.clk2:
             return self.clk2
         name = self.fresh('k')
-        if roll < 0.45:
+        if roll < 0.36:
             if self.chance(0.5):
                 self.emit('%%%s = firrtl.specialconstant %d : %s' % (name, self.rng.randint(0, 1), tstr(CLOCK)))
             else:
@@ -460,21 +467,24 @@ class ModuleGen:
             nu = self.op1('not', Val(u, uint(1), -1), uint(1))
             self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, nu.name, tstr(uint(1)), tstr(CLOCK)))
             return name
-        # Logic of inputs and registers, which no clock can reach.
+        # The clock gated by logic of inputs and registers, which no clock
+        # can reach: it rises in the cycles that enable it.
         cands = self.pool(lambda v: v.dep < 0 and strip(v.ty) == uint(1))
         v = self.pick(cands) if cands else self.const(uint(1))
-        self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, v.name, tstr(v.ty), tstr(CLOCK)))
-        self.used.add(v.name)
+        u = self.fresh('k')
+        self.emit('%%%s = firrtl.asUInt %%%s : (%s) -> %s' % (u, self.clk, tstr(CLOCK), tstr(uint(1))))
+        g = self.op2('and', Val(u, uint(1), -1), v, uint(1))
+        self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, g.name, tstr(g.ty), tstr(CLOCK)))
         return name
 
-    def known_bit(self, maxdep):
-        """A known one-bit value that changes from cycle to cycle: an input,
-        or a constant."""
-        cands = [v for v in self.inputs if strip(v.ty) == uint(1) and v.dep < maxdep
-                 and v.name not in ('rst',)]
-        if cands and self.chance(0.75):
-            return self.pick(cands)
-        return self.const(uint(1), 1)
+    def known_bit(self, maxdep, const=0.25):
+        """A known one-bit value that changes from cycle to cycle, a bit of
+        an input; or sometimes the constant 1."""
+        cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        if not cands or self.chance(const):
+            return self.const(uint(1), 1)
+        v = self.pick(cands)
+        return v if strip(v.ty) == uint(1) else self.coerce(v, uint(1))
 
     # -- declarations -------------------------------------------------------
     def next_rank(self):
@@ -568,7 +578,7 @@ class ModuleGen:
         leafs = []
         self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs)
         self.regs.append((leafs, reset))
-        self.observe += [Val(l.name, l.ty, -1) for l in leafs]
+        self.observe += [('r', Val(l.name, l.ty, -1)) for l in leafs]
         if strip(ty)[0] == 'vector' and is_int(strip(ty)[1]):
             self.vectors.append((name, ty, -1))
 
@@ -631,23 +641,23 @@ class ModuleGen:
         writers = 0
         for res, k, t in zip(results, kinds, types):
             if k != 'r':
-                # Two writes to one word at once are undefined: the others
-                # write the next word.
-                addr_role = 'shared' if writers == 0 else 'next'
+                # Two writes to one word at once are undefined: the other
+                # writers are enabled where the first is not.
+                addr_role = 'shared' if writers == 0 else 'second'
                 writers += 1
             else:
-                addr_role = self.pick(['shared', 'shared', 'delayed', 'own'])
+                addr_role = self.pick(['shared', 'shared', 'delayed', 'delayed', 'own'])
             for fname, flip, ft in t[1]:
                 fval = self.access(res, (('f', fname),), t)
                 if flip:
                     # Read data; sometimes left unread (an unused port).
                     # Read data is always observed; as an operand it is
                     # unknown until its word is written, and that spreads.
-                    if self.chance(0.4 if orderly else 0.85):
+                    if self.chance(0.2 if orderly else 0.85):
                         self.add_leaves(fval, ft, r)
                     if orderly or self.chance(0.85):
                         for path, lt, _ in leaves(ft):
-                            self.observe.append(Val(self.access(fval, path, ft) if path else fval, lt, r))
+                            self.observe.append(('m', Val(self.access(fval, path, ft) if path else fval, lt, r)))
                     continue
                 if ft[0] == 'clock':
                     sink = Sink(fval, ft, INF, clock=True)
@@ -677,7 +687,9 @@ class ModuleGen:
             rdata = [self.access(res, (('f', 'data' if k == 'r' else 'rdata'),), t)
                      for res, k, t in zip(results, kinds, types) if k != 'w']
             for res, k, t in zip(results, kinds, types):
-                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.6):
+                # Data that only ever holds itself stays unknown: rarer in an
+                # orderly memory.
+                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.15 if orderly else 0.6):
                     continue
                 field = 'data' if k == 'w' else 'wdata'
                 dst = self.access(res, (('f', field),), t)
@@ -692,9 +704,15 @@ class ModuleGen:
         masks mostly on, and in-range addresses that the reads share with
         the writes, in the same cycle or the next."""
         def in_range(maxdep):
-            # Few words, so that reads find them written.
-            v = self.coerce(self.operand('uint', maxw=self.pick([1, 1, abits + 2])), uint(abits))
-            if v.dep >= maxdep:
+            # Of the inputs, which are known: a write to an unknown address
+            # makes every word unknown. Few words, so that reads find them
+            # written.
+            maxw = self.pick([1, 1, abits + 2])
+            cands = [v for v in self.inputs if is_int(v.ty) and 1 <= width(v.ty) <= maxw
+                     and v.name != 'rst']
+            if cands:
+                v = self.coerce(self.pick(cands), uint(abits))
+            else:
                 v = self.const(uint(abits), self.rng.randrange(depth))
             if depth < (1 << abits):
                 d = self.const(uint(abits), depth)
@@ -705,15 +723,10 @@ class ModuleGen:
             if fname == 'addr':
                 if addr_role == 'own':
                     return in_range(r)
+                if addr_role == 'second' and 'a' not in shared:
+                    return in_range(r)
                 if 'a' not in shared:
                     shared['a'] = in_range(r)
-                if addr_role == 'next':
-                    one = self.const(uint(1), 1)
-                    v = self.op2('add', shared['a'], one, uint(abits + 1))
-                    if depth < (1 << abits):
-                        d = self.const(uint(abits + 1), depth)
-                        v = self.op2('rem', v, d, uint(abits + 1))
-                    return self.op1('bits', v, uint(abits), ' %d to 0' % (abits - 1))
                 if addr_role == 'delayed':
                     reg = self.fresh('r')
                     self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (reg, self.clk, tstr(CLOCK), tstr(uint(abits))))
@@ -722,13 +735,19 @@ class ModuleGen:
                     return Val(reg, uint(abits), -1)
                 return shared['a']
             if fname == 'en':
-                return self.known_bit(r) if kind != 'r' or self.chance(0.3) else self.const(uint(1), 1)
+                if kind == 'r':
+                    return self.known_bit(r) if self.chance(0.3) else self.const(uint(1), 1)
+                if addr_role == 'second' and 'en' in shared:
+                    return self.op1('not', shared['en'], uint(1))
+                shared['en'] = self.known_bit(r)
+                return shared['en']
             if fname == 'wmode':
-                return self.known_bit(r)
+                return self.known_bit(r, const=0)
             t = strip(sink.ty)
-            if self.chance(0.7):
+            cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= width(t)]
+            if not cands or self.chance(0.75):
                 return self.const(t, (1 << width(t)) - 1)
-            return self.source(t, 0)
+            return self.coerce(self.pick(cands), t)
         return drive
 
 
@@ -750,7 +769,7 @@ class ModuleGen:
                 v = self.fresh('e')
                 self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (v, res, tstr(t)))
                 self.add(Val(v, t[1], r))
-                self.observe.append(Val(v, t[1], r))
+                self.observe.append(('u', Val(v, t[1], r)))
                 continue
             if t[0] == 'clock':
                 self.sinks.append(Sink(res, t, INF, clock=True))
@@ -766,7 +785,7 @@ class ModuleGen:
                     self.preset[res] = lambda sink: rst[0]
             else:
                 self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False)
-            self.observe += self.scopes[-1][before:]
+            self.observe += [('u', v) for v in self.scopes[-1][before:]]
 
     # -- statements ---------------------------------------------------------
     def drive(self, s, maxdep=None, conn=None):
@@ -987,13 +1006,14 @@ class ModuleGen:
         self.lines.append('  }')
 
     def observe_state(self):
-        """An output port per register leaf, memory read data and instance
-        output, so that every piece of state reaches an output."""
-        for i, v in enumerate(self.observe):
+        """An output port per register leaf (qr), memory read data (qm) and
+        instance output (qu), so that every piece of state reaches an
+        output."""
+        for i, (what, v) in enumerate(self.observe):
             t = strip(v.ty)
             if not is_int(t) or width(t) == 0:
                 continue
-            port = 'q%d' % i
+            port = 'q%s%d' % (what, i)
             self.ports.append(('out', port, t))
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (port, v.name, tstr(t), tstr(v.ty)))
 
