@@ -561,7 +561,7 @@ class ModuleGen:
                 rsig, rtype = rv_sig.name, rv_sig.ty
                 cands = self.pool(lambda v: v.dep < 0 and v.ty == ty)
                 rv = self.pick(cands) if cands and self.chance(0.4) else self.const(ty)
-            forceable = self.chance(0.15)
+            forceable = self.chance(0.08)
             if forceable:
                 self.emit('%%%s, %%%s_ref = firrtl.regreset %%%s, %%%s, %%%s forceable : %s, %s, %s, %s, %s' % (
                     name, name, clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty),
@@ -571,7 +571,8 @@ class ModuleGen:
                 self.emit('%%%s = firrtl.regreset %%%s, %%%s, %%%s : %s, %s, %s, %s' % (
                     name, clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty), tstr(ty)))
             reset = rv
-            self.force_targets.append(Val(name, ty, -1))
+            if self.chance(0.3):  # a forced register shows nothing of its own
+                self.force_targets.append(Val(name, ty, -1))
         else:
             ty = self.rand_agg() if self.chance(0.3) else self.rand_ground()
             self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, clk, tstr(CLOCK), tstr(ty)))
@@ -707,11 +708,12 @@ class ModuleGen:
             # Of the inputs, which are known: a write to an unknown address
             # makes every word unknown. Few words, so that reads find them
             # written.
-            maxw = self.pick([1, 1, abits + 2])
-            cands = [v for v in self.inputs if is_int(v.ty) and 1 <= width(v.ty) <= maxw
-                     and v.name != 'rst']
-            if cands:
-                v = self.coerce(self.pick(cands), uint(abits))
+            ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+            if ins:
+                v = self.pick(ins)
+                if self.chance(0.7):  # the words 0 and 1
+                    v = self.coerce(v, uint(1))
+                v = self.coerce(v, uint(abits))
             else:
                 v = self.const(uint(abits), self.rng.randrange(depth))
             if depth < (1 << abits):
@@ -920,6 +922,12 @@ class ModuleGen:
         for v in self.pool():
             if strip(v.ty) == uint(1) and v.name != 'rst' and self.chance(0.3):
                 self.resets.append(v)
+        # A reset of logic: asserted in the first cycle with `rst`, and then
+        # often, so that synchronous and asynchronous resets differ.
+        bits = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        if self.resets and self.resets[0].name == 'rst' and bits and self.chance(0.7):
+            b = self.coerce(self.pick(bits), uint(1))
+            self.resets += [self.op2('or', self.resets[0], b, uint(1))] * 2
         # Declarations and expressions.
         for _ in range(self.size):
             roll = self.rng.random()
@@ -973,9 +981,10 @@ class ModuleGen:
         for leafs, reset in self.regs:
             for s in leafs:
                 roll = self.rng.random()
-                # A register without reset that holds itself, or is never
-                # driven, stays unknown: mostly it is driven.
-                if reset is None and (roll < 0.15 or roll >= 0.85) and self.chance(0.8):
+                # A register that holds itself, holds its reset value or is
+                # never driven shows little of its clock and reset (without
+                # a reset it stays unknown): mostly it is driven.
+                if (roll < 0.3 or roll >= 0.85) and self.chance(0.8 if reset is None else 0.6):
                     roll = 0.5
                 if roll < 0.15:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %

@@ -137,7 +137,8 @@ def clock_stuck(lines, mods, rng, fresh):
         for i in range(mod.start, mod.end):
             m = REG.match(lines[i])
             if m:
-                sites.append((i, 'reg', m))
+                if has_bits(split_top(m.group(6))[1]):  # a register of no bits clocks nothing
+                    sites.append((i, 'reg', m))
                 continue
             c = CONNECT.match(lines[i])
             if c and c.group(5).strip() == '!firrtl.clock' and c.group(3) in mod.root:
@@ -223,7 +224,7 @@ def reset_sites(lines, mods):
     for mod in mods:
         for i in range(mod.start, mod.end):
             m = RESET.match(lines[i])
-            if m:
+            if m and has_bits(split_top(m.group(7))[2]):  # no bits, nothing to reset
                 sites.append((i, m, mod))
     return sites
 
