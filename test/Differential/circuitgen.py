@@ -444,7 +444,7 @@ class ModuleGen:
         self.used.add(idx.name)
         return Val(name, strip(ty)[1], max(dep, idx.dep))
 
-    def clock_for(self):
+    def clock_for(self, constant=True):
         """The clock of a register or memory port: mostly the module's, with
         the clocks feature also a second input clock, a constant, the
         inverted clock or a clock made of logic."""
@@ -454,7 +454,7 @@ class ModuleGen:
         if roll < 0.3 and self.clk2:
             return self.clk2
         name = self.fresh('k')
-        if roll < 0.36:
+        if roll < 0.36 and constant:
             if self.chance(0.5):
                 self.emit('%%%s = firrtl.specialconstant %d : %s' % (name, self.rng.randint(0, 1), tstr(CLOCK)))
             else:
@@ -675,6 +675,10 @@ class ModuleGen:
                     if orderly and fname in ('addr', 'en', 'wmode', 'mask', 'wmask'):
                         sink.conditional = False
                         self.preset[lname] = self.mem_preset(fname, k, addr_role, depth, abits, r, shared)
+                    elif orderly and fname in ('data', 'wdata') and self.chance(0.7):
+                        # Known data, of the inputs; under a when it may be
+                        # anything.
+                        self.preset[lname] = self.known_data
                     if fname == 'addr' and not plain and self.chance(0.12):
                         # A node of a sink-flow value, read later.
                         n = self.fresh('n')
@@ -699,6 +703,12 @@ class ModuleGen:
                     en = self.access(res, (('f', 'en'),), t)
                     src = self.pick(rdata)
                     self.feedback.append((en, src, dt))
+
+    def known_data(self, sink):
+        ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1]
+        if not ins:
+            return self.const(strip(sink.ty))
+        return self.coerce(self.pick(ins), strip(sink.ty))
 
     def mem_preset(self, fname, kind, addr_role, depth, abits, r, shared):
         """How an orderly memory's control field is driven: known enables,
@@ -734,6 +744,7 @@ class ModuleGen:
                     self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (reg, self.clk, tstr(CLOCK), tstr(uint(abits))))
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (
                         reg, shared['a'].name, tstr(uint(abits)), tstr(shared['a'].ty)))
+                    self.observe.append(('r', Val(reg, uint(abits), -1)))
                     return Val(reg, uint(abits), -1)
                 return shared['a']
             if fname == 'en':
@@ -792,7 +803,8 @@ class ModuleGen:
     # -- statements ---------------------------------------------------------
     def drive(self, s, maxdep=None, conn=None):
         if s.clock:
-            clk = self.clock_for() if s.own_clock else self.clk
+            # A memory port on a constant clock would never move.
+            clk = self.clock_for(constant=False) if s.own_clock else self.clk
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (s.name, clk, tstr(CLOCK)))
             return
         if s.name in self.preset and maxdep is None:
