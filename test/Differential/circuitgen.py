@@ -484,7 +484,11 @@ class ModuleGen:
         if not cands or self.chance(const):
             return self.const(uint(1), 1)
         v = self.pick(cands)
-        return v if strip(v.ty) == uint(1) else self.coerce(v, uint(1))
+        if strip(v.ty) == uint(1):
+            return v
+        # Some bit of it, so that enables and addresses differ.
+        b = self.rng.randrange(width(v.ty))
+        return self.op1('bits', v, uint(1), ' %d to %d' % (b, b))
 
     # -- declarations -------------------------------------------------------
     def next_rank(self):
@@ -675,7 +679,7 @@ class ModuleGen:
                     if orderly and fname in ('addr', 'en', 'wmode', 'mask', 'wmask'):
                         sink.conditional = False
                         self.preset[lname] = self.mem_preset(fname, k, addr_role, depth, abits, r, shared)
-                    elif orderly and fname in ('data', 'wdata') and self.chance(0.7):
+                    elif orderly and fname in ('data', 'wdata') and self.chance(0.9):
                         # Known data, of the inputs; under a when it may be
                         # anything.
                         self.preset[lname] = self.known_data

@@ -249,7 +249,7 @@ def mutation_mode(args, seeds):
 def parse_require(text):
     """{class: percent} from `CLASS=P,...`; `*` names every class."""
     out = {}
-    for item in text.split(','):
+    for item in filter(None, text.split(',')):
         cls, _, rate = item.partition('=')
         names = [c for c, _ in mutate.CLASSES] if cls == '*' else [cls]
         for n in names:
@@ -374,9 +374,10 @@ def main():
                     'and report the rate at which each class is caught')
     ap.add_argument('--mutants', type=int, default=1,
                     help='mutants per class and circuit (each at a site drawn anew)')
-    ap.add_argument('--require', default='',
+    ap.add_argument('--require', default=[], action='append',
                     help='CLASS=PERCENT,...: fail below these catch rates (* is every class)')
-    ap.add_argument('--show-missed', action='store_true')
+    ap.add_argument('--show-missed', action='store_true',
+                    help='print each mutant that no output showed')
     ap.add_argument('--max-read-latency', type=int, default=4)
     ap.add_argument('--max-write-latency', type=int, default=4)
     args = ap.parse_args()
@@ -384,7 +385,7 @@ def main():
     if args.features is None:
         ap.error('unknown generator feature')
     try:
-        args.require = parse_require(args.require) if args.require else {}
+        args.require = parse_require(','.join(r for r in args.require if r))
     except ValueError as e:
         ap.error(str(e))
     if args.cycles_min > args.cycles_max or args.cycles_min < 1:

@@ -411,3 +411,23 @@ def mutate(text, cls, rng, **limits):
     if mut is None:
         return None
     return '\n'.join(mut.apply(lines)) + '\n', mut.what
+
+
+def main():
+    """mutate.py FILE: every class's mutant of FILE (seed 0), each headed by
+    `// CLASS: what` and split by `// -----`, for orbek-opt --split-input-file."""
+    import random
+    import sys
+    text = open(sys.argv[1]).read()
+    out = []
+    for cls, _ in CLASSES:
+        got = mutate(text, cls, random.Random(0), max_read=4, max_write=4)
+        if got:
+            out.append('// %s: %s\n%s' % (cls, got[1], got[0]))
+        else:
+            out.append('// %s: no site\n' % cls)
+    sys.stdout.write('// -----\n'.join(out))
+
+
+if __name__ == '__main__':
+    main()
