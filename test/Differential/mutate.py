@@ -12,8 +12,8 @@ Sites are chosen by what the rewrite means, never by whether it shows: a
 site is left out only where the change is no wrong rewrite by definition (a
 memory of undefined read-under-write mode, whose every mode refines it; the
 clock of a combinational read port, which clocks nothing; the mode of a
-memory where no port can read under another's write; a constant or connect
-of no bits). A mutant that happens to compute the same is a site not caught.
+memory where no port can read under another's write; a register, constant,
+connect or when block of no bits). A mutant that happens to compute the same is a site not caught.
 """
 
 import re
@@ -355,9 +355,23 @@ def constant_bit(lines, mods, rng, fresh):
 WHEN = re.compile(r'^(\s*)firrtl\.when (%s) : (\S+) \{$' % NAME)
 
 
+def drives_bits(lines, i):
+    """Whether the when of line i connects a value of at least one bit."""
+    depth = 0
+    for line in lines[i:]:
+        c = CONNECT.match(line)
+        if c and has_bits(split_top(c.group(5))[0]):
+            return True
+        depth += line.count('{') - line.count('}')
+        if depth <= 0:
+            return False
+    return False
+
+
 def when_negated(lines, mods, rng, fresh):
-    """The condition of a when negated."""
-    sites = [(i, m) for i, l in enumerate(lines) for m in [WHEN.match(l)] if m]
+    """The condition of a when that drives some bit negated."""
+    sites = [(i, m) for i, l in enumerate(lines) for m in [WHEN.match(l)]
+             if m and drives_bits(lines, i)]
     if not sites:
         return None
     i, m = rng.choice(sites)
