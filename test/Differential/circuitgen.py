@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
 """Writes one random, valid FIRRTL circuit to stdout.
 
-    circuitgen.py --seed S [--size K]
-    circuitgen.py --seeds A:B --out-dir DIR [--size K]
+    circuitgen.py --seed S [--size K] [--features LIST]
+    circuitgen.py --seeds A:B --out-dir DIR [--size K] [--features LIST]
 
-The same seed and size always give the same circuit. The second form writes
-the circuits of the seeds A to B-1 to DIR/seed-S.mlir. Circuits hold ports of
-ground and aggregate types, wires, nodes, registers with and without resets,
-memories, nested when/else blocks, primitive ops, probes and forces, and the
-shapes that the canonicalizer simplifies (self-driven registers, constant
-conditions, single-driver wires, unused memory ports, depth-1 memories, nodes
-of sink-flow values, forced declarations, alias-typed wires).
+The same seed, size and features always give the same circuit. The second
+form writes the circuits of the seeds A to B-1 to DIR/seed-S.mlir. Circuits
+hold ports of ground and aggregate types, wires, nodes, registers with and
+without resets, memories, nested when/else blocks, primitive ops, probes and
+forces, and the shapes that the canonicalizer simplifies (self-driven
+registers, constant conditions, single-driver wires, unused memory ports,
+depth-1 memories, nodes of sink-flow values, forced declarations,
+alias-typed wires). The features, all on by default: `clocks` (registers and
+memory ports on a second clock input, constant, inverted and gated clocks),
+`subaccess` (dynamic reads by indices that may be unknown or out of range),
+`latency` (read latencies 0 to 3, write latencies 1 to 3).
+
+State is made observable: most registers are reset, by `rst` or by logic of
+it; most memories are "orderly" (addresses, enables and masks of the inputs,
+one writer at a time, reads at the written address in the same or the next
+cycle); every submodule is instantiated; and each register leaf, memory read
+data and instance output gets an output port of its own.
 
 Every sink but a register is driven (or invalidated) at the top level before
 any conditional connect, so every value is fully initialized. Combinational
@@ -939,10 +949,12 @@ class ModuleGen:
             if strip(v.ty) == uint(1) and v.name != 'rst' and self.chance(0.3):
                 self.resets.append(v)
         # A reset of logic: asserted in the first cycle with `rst`, and then
-        # often, so that synchronous and asynchronous resets differ.
+        # more often, so that synchronous and asynchronous resets differ.
         bits = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
         if self.resets and self.resets[0].name == 'rst' and bits and self.chance(0.7):
-            b = self.coerce(self.pick(bits), uint(1))
+            # In about a quarter of the cycles: a register reset in every
+            # other cycle would mostly hold its reset value already.
+            b = self.op2('and', self.known_bit(0, const=0), self.known_bit(0, const=0), uint(1))
             self.resets += [self.op2('or', self.resets[0], b, uint(1))] * 2
         # Declarations and expressions.
         for _ in range(self.size):
@@ -1000,7 +1012,7 @@ class ModuleGen:
                 # A register that holds itself, holds its reset value or is
                 # never driven shows little of its clock and reset (without
                 # a reset it stays unknown): mostly it is driven.
-                if (roll < 0.3 or roll >= 0.85) and self.chance(0.8 if reset is None else 0.6):
+                if (roll < 0.3 or roll >= 0.85) and self.chance(0.85):
                     roll = 0.5
                 if roll < 0.15:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
