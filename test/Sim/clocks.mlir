@@ -4,8 +4,11 @@
 // q3 on the next rise. Constant clocks, 0 or 1, never rise, neither for a
 // register nor for a memory write. A gated clock rises in the cycles that
 // enable it; a second clock input held low for a cycle skips it, and held
-// at x merges the register with what it would take. A clock made by a
-// register (divided by two) drives a counter, reset asynchronously.
+// at x merges the register with what it would take. An enable that turns on
+// at a rise passes the rest of the high phase through an and (o_glitch) but
+// not through a clock gate, whose latch took the enable while the clock was
+// low (o_icg). A clock made by a register (divided by two) drives a counter,
+// reset asynchronously.
 // RUN: grep '^// IN: ' %s | sed 's#^// IN: ##' > %t.in
 // RUN: orbek-sim %s --cycles 8 --inputs %t.in \
 // RUN:   | awk '/ = /{if(!($1 in row))order[n++]=$1; row[$1]=row[$1]" "$3} END{for(i=0;i<n;i++)print order[i] row[order[i]]}' \
@@ -49,6 +52,8 @@
 // One row per output, cycles 0 to 7.
 // CHECK:      o_div x 1 0 1 0 1 0 1
 // CHECK-NEXT: o_gated xxxx 0001 0001 0011 0011 0101 0110 0110
+// CHECK-NEXT: o_glitch xxxx xxxx 0010 0011 0100 0101 0110 0111
+// CHECK-NEXT: o_icg xxxx xxxx 0010 0010 0100 0100 0110 0111
 // CHECK-NEXT: o_mem xxxx 0001 0010 0011 0100 0101 0110 0111
 // CHECK-NEXT: o_mem0 xxxx xxxx xxxx xxxx xxxx xxxx xxxx xxxx
 // CHECK-NEXT: o_neg xxxx 0001 0010 0011 0100 0101 0110 0111
@@ -70,7 +75,8 @@ firrtl.circuit "C" {
                    out %o_one: !firrtl.uint<4>, out %o_gated: !firrtl.uint<4>,
                    out %o_second: !firrtl.uint<4>, out %o_div: !firrtl.uint<1>,
                    out %o_slow: !firrtl.uint<4>, out %o_mem0: !firrtl.uint<4>,
-                   out %o_mem: !firrtl.uint<4>) {
+                   out %o_mem: !firrtl.uint<4>, out %o_glitch: !firrtl.uint<4>,
+                   out %o_icg: !firrtl.uint<4>) {
     %zero = firrtl.specialconstant 0 : !firrtl.clock
     %c1 = firrtl.constant 1 : !firrtl.uint<1>
     %one = firrtl.asClock %c1 : (!firrtl.uint<1>) -> !firrtl.clock
@@ -104,6 +110,21 @@ firrtl.circuit "C" {
     %s = firrtl.reg %clk2 : !firrtl.clock, !firrtl.uint<4>
     firrtl.matchingconnect %s, %d : !firrtl.uint<4>
     firrtl.matchingconnect %o_second, %s : !firrtl.uint<4>
+
+    // An enable that a register on the clock turns on at the rise: an and of
+    // the clock lets the rest of the high phase through, a clock gate
+    // latched the enable while the clock was low and waits a cycle.
+    %enr = firrtl.reg %clk : !firrtl.clock, !firrtl.uint<1>
+    firrtl.matchingconnect %enr, %en : !firrtl.uint<1>
+    %eu = firrtl.and %cu, %enr : (!firrtl.uint<1>, !firrtl.uint<1>) -> !firrtl.uint<1>
+    %eclk = firrtl.asClock %eu : (!firrtl.uint<1>) -> !firrtl.clock
+    %gl = firrtl.reg %eclk : !firrtl.clock, !firrtl.uint<4>
+    firrtl.matchingconnect %gl, %d : !firrtl.uint<4>
+    firrtl.matchingconnect %o_glitch, %gl : !firrtl.uint<4>
+    %icgclk = firrtl.int.clock_gate %clk, %enr
+    %icg = firrtl.reg %icgclk : !firrtl.clock, !firrtl.uint<4>
+    firrtl.matchingconnect %icg, %d : !firrtl.uint<4>
+    firrtl.matchingconnect %o_icg, %icg : !firrtl.uint<4>
 
     // A clock divided by two from a register, and a counter on it.
     %t = firrtl.regreset %clk, %reset, %c1 : !firrtl.clock, !firrtl.uint<1>, !firrtl.uint<1>, !firrtl.uint<1>

@@ -94,6 +94,33 @@ void Simulator::settleAsyncResets() {
   }
 }
 
+/// The enable of a clock gate: its enable or its test enable.
+BitValue Simulator::gateEnable(unsigned ctx, Operation *gate) {
+  BitValue en = eval(ctx, gate->getOperand(1), 0);
+  if (gate->getNumOperands() < 3)
+    return en;
+  return not1(and1(not1(en), not1(eval(ctx, gate->getOperand(2), 0))));
+}
+
+/// Each clock gate's latch follows its enable while the clock is low. The
+/// gate's output at this point does not change: it is 0 where the latch
+/// follows, and merges the enable in already where the clock is x.
+void Simulator::settleClockGates() {
+  for (auto [ctx, gate] : clockGates) {
+    BitValue clock = eval(ctx, gate->getOperand(0), 0);
+    if (clock.known[0] && clock.value[0])
+      continue;
+    BitValue en = gateEnable(ctx, gate);
+    Key key{ctx, gate};
+    auto it = gateLatches.find(key);
+    if (!clock.known[0] && it != gateLatches.end())
+      en = BitValue::merge(it->second, en);
+    else if (!clock.known[0])
+      en = BitValue::unknown(1);
+    gateLatches[key] = en;
+  }
+}
+
 void Simulator::applyForce(const Force &f, const BitValue &pred) {
   if (pred.known[0] && !pred.value[0])
     return;
@@ -190,6 +217,7 @@ bool Simulator::advance() {
       force.sample = in;
     }
     settleAsyncResets();
+    settleClockGates();
     if (status != SimStatus::Ok)
       return false;
 
@@ -264,6 +292,7 @@ SimStatus Simulator::run(unsigned cycles, uint64_t s, llvm::raw_ostream &os) {
       f.sample = and1(condOf(f.conds), eval(f.ctx, f.op->getOperand(1), 0));
     }
   settleAsyncResets();
+  settleClockGates();
   if (status != SimStatus::Ok)
     return status;
 

@@ -559,6 +559,21 @@ BitValue Simulator::evalGround(unsigned ctx, Operation *op,
       name == "firrtl.asReset" || name == "firrtl.asClock" ||
       name == "firrtl.resetCast")
     return ext(0, w);
+  if (name == "firrtl.int.clock_inv")
+    return not1(ops[0]);
+  if (name == "firrtl.int.clock_gate") {
+    // A latch takes the enable while the clock is low and passes the clock
+    // while it holds a 1; an unknown clock may pass either.
+    const BitValue &clock = ops[0];
+    if (clock.known[0] && !clock.value[0])
+      return BitValue::of(1, 0);
+    auto it = gateLatches.find({ctx, op});
+    BitValue latched = it == gateLatches.end() ? x() : it->second;
+    if (clock.known[0])
+      return latched;
+    return BitValue::merge(BitValue::of(1, 0),
+                           BitValue::merge(latched, gateEnable(ctx, op)));
+  }
   if (name == "firrtl.neg") {
     if (anyUnknown)
       return x();

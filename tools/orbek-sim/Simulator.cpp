@@ -56,7 +56,8 @@ bool isExpression(StringRef name) {
       .Cases({"firrtl.bitcast", "firrtl.elementwise_and",
               "firrtl.elementwise_or", "firrtl.elementwise_xor",
               "firrtl.ref.send", "firrtl.ref.resolve", "firrtl.ref.sub",
-              "firrtl.ref.cast", "firrtl.ref.rwprobe"},
+              "firrtl.ref.cast", "firrtl.ref.rwprobe", "firrtl.int.clock_inv",
+              "firrtl.int.clock_gate"},
              true)
       .Default(false);
 }
@@ -293,6 +294,8 @@ bool Simulator::walkBlock(unsigned ctx, Block &block,
       if (!leaves(result.getType()))
         return unsupported(op);
 
+    if (name == "firrtl.int.clock_gate")
+      clockGates.push_back({ctx, op});
     if (isExpression(name) || isIgnoredStatement(name))
       continue;
     if (name == "firrtl.connect" || name == "firrtl.matchingconnect" ||

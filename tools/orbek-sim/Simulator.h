@@ -247,6 +247,8 @@ private:
   BitValue clockValue(const ClockSite &site);
   std::vector<BitValue> sampleRegister(const Register &reg);
   void settleAsyncResets();
+  void settleClockGates();
+  BitValue gateEnable(unsigned ctx, mlir::Operation *gate);
   void applyForce(const Force &f, const BitValue &pred);
 
   firrtl::CircuitOp circuit;
@@ -268,6 +270,9 @@ private:
   /// Memories, and each memory port value with its memory and port index.
   std::vector<std::unique_ptr<Memory>> memories;
   std::map<Key, std::pair<Memory *, unsigned>> memPorts;
+  /// The clock gates, and the enable each latched while its clock was low.
+  std::vector<std::pair<unsigned, mlir::Operation *>> clockGates;
+  std::map<Key, BitValue> gateLatches;
   /// The probe forcing and releasing statements, in program order, and the
   /// forces in effect.
   std::vector<Force> forces;
