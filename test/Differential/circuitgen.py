@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
 """Writes one random, valid FIRRTL circuit to stdout.
 
-    circuitgen.py --seed S [--size K]
-    circuitgen.py --seeds A:B --out-dir DIR [--size K]
+    circuitgen.py --seed S [--size K] [--features LIST]
+    circuitgen.py --seeds A:B --out-dir DIR [--size K] [--features LIST]
 
-The same seed and size always give the same circuit. The second form writes
-the circuits of the seeds A to B-1 to DIR/seed-S.mlir. Circuits hold ports of
-ground and aggregate types, wires, nodes, registers with and without resets,
-memories, nested when/else blocks, primitive ops, probes and forces, and the
-shapes that the canonicalizer simplifies (self-driven registers, constant
-conditions, single-driver wires, unused memory ports, depth-1 memories, nodes
-of sink-flow values, forced declarations, alias-typed wires).
+The same seed, size and features always give the same circuit. The second
+form writes the circuits of the seeds A to B-1 to DIR/seed-S.mlir. Circuits
+hold ports of ground and aggregate types, wires, nodes, registers with and
+without resets, memories, nested when/else blocks, primitive ops, probes and
+forces, and the shapes that the canonicalizer simplifies (self-driven
+registers, constant conditions, single-driver wires, unused memory ports,
+depth-1 memories, nodes of sink-flow values, forced declarations,
+alias-typed wires). The features, all on by default: `clocks` (registers and
+memory ports on a second clock input, constant, inverted and gated clocks),
+`subaccess` (dynamic reads by indices that may be unknown or out of range),
+`latency` (read latencies 0 to 3, write latencies 1 to 3).
+
+State is made observable: most registers are reset, by `rst` or by logic of
+it; most memories are "orderly" (addresses, enables and masks of the inputs,
+one writer at a time, reads at the written address in the same or the next
+cycle); every submodule is instantiated; and each register leaf, memory read
+data and instance output gets an output port of its own.
 
 Every sink but a register is driven (or invalidated) at the top level before
 any conditional connect, so every value is fully initialized. Combinational
@@ -133,11 +143,13 @@ class Sink:
     def __init__(self, name, ty, rank, clock=False):
         self.name, self.ty, self.rank, self.clock = name, ty, rank, clock
         self.conditional = True  # may also be driven under a when
+        self.own_clock = False  # a memory port clock, which may be another clock
 
 
 class ModuleGen:
-    def __init__(self, rng, name, size, submodules, public):
+    def __init__(self, rng, name, size, submodules, public, features=()):
         self.rng = rng
+        self.features = set(features)
         self.name = name
         self.size = size
         self.submodules = submodules
@@ -159,6 +171,11 @@ class ModuleGen:
         self.probe_out = []  # (port name, type) of output probes
         self.used = set()
         self.accessors = {}
+        self.observe = []  # values that get an output port of their own
+        self.preset = {}  # sink name -> function giving the value it is driven by
+        self.instantiated = set()
+        self.vectors = []  # (name, type, rank) of readable vectors of ground elements
+        self.clk2 = None
 
     # -- emission helpers ---------------------------------------------------
     def fresh(self, base):
@@ -298,7 +315,10 @@ class ModuleGen:
             'add', 'sub', 'mul', 'div', 'rem', 'and', 'or', 'xor', 'not', 'neg',
             'cat', 'bits', 'head', 'tail', 'pad', 'shl', 'shr', 'dshl', 'dshr',
             'eq', 'neq', 'lt', 'leq', 'gt', 'geq', 'mux', 'andr', 'orr', 'xorr',
-            'asUInt', 'asSInt', 'cvt', 'const', 'node', 'probe', 'shape'])
+            'asUInt', 'asSInt', 'cvt', 'const', 'node', 'probe', 'shape'] +
+            (['subaccess'] * 2 if 'subaccess' in self.features and self.vectors else []))
+        if op == 'subaccess':
+            return self.gen_subaccess()
         if op in ('add', 'sub', 'mul', 'div', 'rem', 'and', 'or', 'xor', 'eq', 'neq',
                   'lt', 'leq', 'gt', 'geq', 'cat'):
             a = self.operand(maxw=12)
@@ -306,6 +326,13 @@ class ModuleGen:
             b = a if self.chance(0.1) else self.operand(k, maxw=12)
             if kind(b.ty) != k:
                 b = self.coerce(b, (k, width(b.ty)))
+            if op in ('div', 'rem') and self.chance(0.75):
+                # Mostly a divisor that is never 0: a quotient by 0 is
+                # unknown, and that spreads through the state it reaches.
+                w = self.rng.randint(1, 4)
+                vals = [v for v in (range(1, 1 << w) if k == 'uint' else
+                                    range(-(1 << (w - 1)), 1 << (w - 1))) if v]
+                b = self.const((k, w), self.pick(vals))
             wa, wb = width(a.ty), width(b.ty)
             rt = {
                 'add': (k, max(wa, wb) + 1), 'sub': (k, max(wa, wb) + 1),
@@ -407,6 +434,72 @@ class ModuleGen:
             name, sel.name, a.name, a.name, tstr(sel.ty), tstr(a.ty), tstr(a.ty), tstr(strip(a.ty))))
         return Val(name, strip(a.ty), max(a.dep, sel.dep))
 
+    def gen_subaccess(self):
+        """A dynamic read of a vector, by an index that may be out of range
+        or unknown."""
+        vec, ty, dep = self.pick(self.vectors)
+        n = strip(ty)[2]
+        k = max(1, (n - 1).bit_length()) + self.rng.randint(0, 1)
+        if self.chance(0.1):
+            inv = self.fresh('inv')
+            self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(uint(k))))
+            idx = Val(inv, uint(k), -1)
+        else:
+            idx = self.coerce(self.operand('uint', maxw=k + 1), uint(k))
+            if idx.ty[0] == 'alias':
+                idx = self.op1('pad', idx, uint(k), ', %d' % k)
+        name = self.fresh('e')
+        self.emit('%%%s = firrtl.subaccess %%%s[%%%s] : %s, %s' % (
+            name, vec, idx.name, tstr(ty), tstr(uint(k))))
+        self.used.add(idx.name)
+        return Val(name, strip(ty)[1], max(dep, idx.dep))
+
+    def clock_for(self, constant=True):
+        """The clock of a register or memory port: mostly the module's, with
+        the clocks feature also a second input clock, a constant, the
+        inverted clock or a clock made of logic."""
+        if 'clocks' not in self.features or self.chance(0.85):
+            return self.clk
+        roll = self.rng.random()
+        if roll < 0.3 and self.clk2:
+            return self.clk2
+        name = self.fresh('k')
+        if roll < 0.36 and constant:
+            if self.chance(0.5):
+                self.emit('%%%s = firrtl.specialconstant %d : %s' % (name, self.rng.randint(0, 1), tstr(CLOCK)))
+            else:
+                c = self.const(uint(1))
+                self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, c.name, tstr(c.ty), tstr(CLOCK)))
+            return name
+        if roll < 0.65:
+            u = self.fresh('k')
+            self.emit('%%%s = firrtl.asUInt %%%s : (%s) -> %s' % (u, self.clk, tstr(CLOCK), tstr(uint(1))))
+            nu = self.op1('not', Val(u, uint(1), -1), uint(1))
+            self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, nu.name, tstr(uint(1)), tstr(CLOCK)))
+            return name
+        # The clock gated by logic of inputs and registers, which no clock
+        # can reach: it rises in the cycles that enable it.
+        cands = self.pool(lambda v: v.dep < 0 and strip(v.ty) == uint(1))
+        v = self.pick(cands) if cands else self.const(uint(1))
+        u = self.fresh('k')
+        self.emit('%%%s = firrtl.asUInt %%%s : (%s) -> %s' % (u, self.clk, tstr(CLOCK), tstr(uint(1))))
+        g = self.op2('and', Val(u, uint(1), -1), v, uint(1))
+        self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, g.name, tstr(g.ty), tstr(CLOCK)))
+        return name
+
+    def known_bit(self, maxdep, const=0.25):
+        """A known one-bit value that changes from cycle to cycle, a bit of
+        an input; or sometimes the constant 1."""
+        cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        if not cands or self.chance(const):
+            return self.const(uint(1), 1)
+        v = self.pick(cands)
+        if strip(v.ty) == uint(1):
+            return v
+        # Some bit of it, so that enables and addresses differ.
+        b = self.rng.randrange(width(v.ty))
+        return self.op1('bits', v, uint(1), ' %d to %d' % (b, b))
+
     # -- declarations -------------------------------------------------------
     def next_rank(self):
         self.rank += 1
@@ -461,6 +554,8 @@ class ModuleGen:
             self.emit('%%%s = firrtl.wire : %s' % (name, tstr(ty)))
         if strip(ty)[0] in ('bundle', 'vector'):
             self.aggsinks.append((name, ty, r))
+            if strip(ty)[0] == 'vector' and is_int(strip(ty)[1]):
+                self.vectors.append((name, ty, r))
         elif ty[0] != 'alias':
             self.force_targets.append(Val(name, ty, r))
         self.add_leaves(name, ty, r, rank=r, sink_if=lambda f: True)
@@ -468,7 +563,8 @@ class ModuleGen:
     def decl_reg(self):
         name = self.fresh('r')
         reset = None
-        if self.chance(0.5) and (self.resets or self.arst):
+        clk = self.clock_for()
+        if self.chance(0.85) and (self.resets or self.arst):
             ty = self.rand_ground()
             use_async = self.arst is not None and (not self.resets or self.chance(0.4))
             if use_async:
@@ -479,23 +575,27 @@ class ModuleGen:
                 rsig, rtype = rv_sig.name, rv_sig.ty
                 cands = self.pool(lambda v: v.dep < 0 and v.ty == ty)
                 rv = self.pick(cands) if cands and self.chance(0.4) else self.const(ty)
-            forceable = self.chance(0.15)
+            forceable = self.chance(0.08)
             if forceable:
                 self.emit('%%%s, %%%s_ref = firrtl.regreset %%%s, %%%s, %%%s forceable : %s, %s, %s, %s, %s' % (
-                    name, name, self.clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty),
+                    name, name, clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty),
                     tstr(ty), tstr(('rwprobe', ty))))
                 self.forceable.append((Val(name + '_ref', ('rwprobe', ty), -1), ty))
             else:
                 self.emit('%%%s = firrtl.regreset %%%s, %%%s, %%%s : %s, %s, %s, %s' % (
-                    name, self.clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty), tstr(ty)))
+                    name, clk, rsig, rv.name, tstr(CLOCK), tstr(rtype), tstr(ty), tstr(ty)))
             reset = rv
-            self.force_targets.append(Val(name, ty, -1))
+            if self.chance(0.3):  # a forced register shows nothing of its own
+                self.force_targets.append(Val(name, ty, -1))
         else:
             ty = self.rand_agg() if self.chance(0.3) else self.rand_ground()
-            self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, self.clk, tstr(CLOCK), tstr(ty)))
+            self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, clk, tstr(CLOCK), tstr(ty)))
         leafs = []
         self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs)
         self.regs.append((leafs, reset))
+        self.observe += [('r', Val(l.name, l.ty, -1)) for l in leafs]
+        if strip(ty)[0] == 'vector' and is_int(strip(ty)[1]):
+            self.vectors.append((name, ty, -1))
 
     def decl_mem(self):
         r = self.next_rank()
@@ -504,9 +604,19 @@ class ModuleGen:
         abits = max(1, (depth - 1).bit_length())
         dt = self.rand_ground(8, allow_zero=False) if self.chance(0.8) else self.rand_agg()
         mt = mask_type(dt)
+        if is_int(dt) and width(dt) >= 2 and self.chance(0.3):
+            # A mask of several bits, each enabling a slice of the data.
+            mt = uint(self.pick([m for m in range(2, width(dt) + 1) if width(dt) % m == 0]))
         kinds = []
         for _ in range(self.rng.randint(1, 3)):
             kinds.append(self.pick(['r', 'w', 'rw']))
+        # An observable memory is written where it is read, at known
+        # addresses and enables.
+        orderly = self.chance(0.9)
+        if orderly and not any(k != 'r' for k in kinds):
+            kinds.append(self.pick(['w', 'rw']))
+        if orderly and not any(k != 'w' for k in kinds):
+            kinds.append('r')
         names = []
         types = []
         for i, k in enumerate(kinds):
@@ -523,38 +633,66 @@ class ModuleGen:
                                          ('clk', False, CLOCK), ('rdata', True, dt),
                                          ('wmode', False, uint(1)), ('wdata', False, dt),
                                          ('wmask', False, mt))))
-        ruw = self.pick(['Undefined', 'Old', 'New'])
-        lat = self.pick([0, 1])
+        ruw = self.pick(['Undefined', 'Old', 'Old', 'New', 'New'])
+        if 'latency' in self.features:
+            lat = self.pick([0, 1, 1, 2, 3])
+            wlat = self.pick([1, 1, 1, 2, 3])
+        else:
+            lat, wlat = self.pick([0, 1]), 1
         # A plain depth-1 memory: read at once, its fields driven only at the
         # top level and nothing else reading them, as a register would be.
         plain = depth == 1 and self.chance(0.5)
         if plain:
-            lat = 0
+            lat, wlat = 0, 1
         first_sink = len(self.sinks)
         results = ['%s_%s' % (name, n) for n in names]
         self.emit('%s = firrtl.mem %s {depth = %d : i64, name = "%s", portNames = [%s], '
-                  'readLatency = %d : i32, writeLatency = 1 : i32} : %s' % (
+                  'readLatency = %d : i32, writeLatency = %d : i32} : %s' % (
                       ', '.join('%' + x for x in results), ruw, depth, name,
-                      ', '.join('"%s"' % n for n in names), lat,
+                      ', '.join('"%s"' % n for n in names), lat, wlat,
                       ', '.join(tstr(t) for t in types)))
         read_side = ('addr', 'en', 'wmode')
+        shared = {}  # the address of the first write, which some reads use
+        writers = 0
         for res, k, t in zip(results, kinds, types):
+            if k != 'r':
+                # Two writes to one word at once are undefined: the other
+                # writers are enabled where the first is not.
+                addr_role = 'shared' if writers == 0 else 'second'
+                writers += 1
+            else:
+                addr_role = self.pick(['shared', 'shared', 'delayed', 'delayed', 'own'])
             for fname, flip, ft in t[1]:
                 fval = self.access(res, (('f', fname),), t)
                 if flip:
                     # Read data; sometimes left unread (an unused port).
-                    if self.chance(0.85):
+                    # Read data is always observed; as an operand it is
+                    # unknown until its word is written, and that spreads.
+                    if self.chance(0.2 if orderly else 0.85):
                         self.add_leaves(fval, ft, r)
+                    if orderly or self.chance(0.85):
+                        for path, lt, _ in leaves(ft):
+                            self.observe.append(('m', Val(self.access(fval, path, ft) if path else fval, lt, r)))
                     continue
                 if ft[0] == 'clock':
-                    self.sinks.append(Sink(fval, ft, INF, clock=True))
+                    sink = Sink(fval, ft, INF, clock=True)
+                    sink.own_clock = True
+                    self.sinks.append(sink)
                     continue
                 # Addresses and enables rank with the memory, so that a node of
                 # one (a read of a sink) reads at the memory's rank.
                 rank = r if fname in read_side else INF
                 for path, lt, _ in leaves(ft):
                     lname = self.access(fval, path, ft) if path else fval
-                    self.sinks.append(Sink(lname, lt, rank))
+                    sink = Sink(lname, lt, rank)
+                    self.sinks.append(sink)
+                    if orderly and fname in ('addr', 'en', 'wmode', 'mask', 'wmask'):
+                        sink.conditional = False
+                        self.preset[lname] = self.mem_preset(fname, k, addr_role, depth, abits, r, shared)
+                    elif orderly and fname in ('data', 'wdata') and self.chance(0.9):
+                        # Known data, of the inputs; under a when it may be
+                        # anything.
+                        self.preset[lname] = self.known_data
                     if fname == 'addr' and not plain and self.chance(0.12):
                         # A node of a sink-flow value, read later.
                         n = self.fresh('n')
@@ -568,31 +706,97 @@ class ModuleGen:
             rdata = [self.access(res, (('f', 'data' if k == 'r' else 'rdata'),), t)
                      for res, k, t in zip(results, kinds, types) if k != 'w']
             for res, k, t in zip(results, kinds, types):
-                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.6):
+                # Data that only ever holds itself stays unknown: rarer in an
+                # orderly memory.
+                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.15 if orderly else 0.6):
                     continue
                 field = 'data' if k == 'w' else 'wdata'
                 dst = self.access(res, (('f', field),), t)
                 self.feedback.append((dst, self.pick(rdata), dt))
-                if k == 'w' and width(dt) >= 1 and self.chance(0.5):
+                if k == 'w' and width(dt) >= 1 and self.chance(0.5) and not orderly:
                     en = self.access(res, (('f', 'en'),), t)
                     src = self.pick(rdata)
                     self.feedback.append((en, src, dt))
 
-    def decl_instance(self):
+    def known_data(self, sink):
+        ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1]
+        if not ins:
+            return self.const(strip(sink.ty))
+        return self.coerce(self.pick(ins), strip(sink.ty))
+
+    def mem_preset(self, fname, kind, addr_role, depth, abits, r, shared):
+        """How an orderly memory's control field is driven: known enables,
+        masks mostly on, and in-range addresses that the reads share with
+        the writes, in the same cycle or the next."""
+        def in_range(maxdep):
+            # Of the inputs, which are known: a write to an unknown address
+            # makes every word unknown. Few words, so that reads find them
+            # written.
+            ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+            if ins:
+                v = self.pick(ins)
+                if self.chance(0.7):  # the words 0 and 1
+                    v = self.coerce(v, uint(1))
+                v = self.coerce(v, uint(abits))
+            else:
+                v = self.const(uint(abits), self.rng.randrange(depth))
+            if depth < (1 << abits):
+                d = self.const(uint(abits), depth)
+                v = self.op2('rem', v, d, uint(abits))
+            return v
+
+        def drive(sink):
+            if fname == 'addr':
+                if addr_role == 'own':
+                    return in_range(r)
+                if addr_role == 'second' and 'a' not in shared:
+                    return in_range(r)
+                if 'a' not in shared:
+                    shared['a'] = in_range(r)
+                if addr_role == 'delayed':
+                    reg = self.fresh('r')
+                    self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (reg, self.clk, tstr(CLOCK), tstr(uint(abits))))
+                    self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (
+                        reg, shared['a'].name, tstr(uint(abits)), tstr(shared['a'].ty)))
+                    self.observe.append(('r', Val(reg, uint(abits), -1)))
+                    return Val(reg, uint(abits), -1)
+                return shared['a']
+            if fname == 'en':
+                if kind == 'r':
+                    return self.known_bit(r) if self.chance(0.3) else self.const(uint(1), 1)
+                if addr_role == 'second' and 'en' in shared:
+                    return self.op1('not', shared['en'], uint(1))
+                shared['en'] = self.known_bit(r)
+                return shared['en']
+            if fname == 'wmode':
+                return self.known_bit(r, const=0)
+            t = strip(sink.ty)
+            cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= width(t)]
+            if not cands or self.chance(0.75):
+                return self.const(t, (1 << width(t)) - 1)
+            return self.coerce(self.pick(cands), t)
+        return drive
+
+
+    def decl_instance(self, sub=None):
         if not self.submodules:
             return
-        sub = self.pick(self.submodules)
+        if sub is None:
+            sub = self.pick(self.submodules)
+        self.instantiated.add(sub.name)
         r = self.next_rank()
         name = self.fresh('u')
         results = ['%s_%s' % (name, p[1]) for p in sub.ports]
         self.emit('%s = firrtl.instance %s @%s(%s)' % (
             ', '.join('%' + x for x in results), name, sub.name,
             ', '.join('%s %s: %s' % (d, n, tstr(t)) for d, n, t in sub.ports)))
+        rst = [v for v in self.resets if v.name == 'rst']
         for res, (d, n, t) in zip(results, sub.ports):
             if t[0] == 'probe':
                 v = self.fresh('e')
                 self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (v, res, tstr(t)))
                 self.add(Val(v, t[1], r))
+                self.observe.append(('u', Val(v, t[1], r)))
                 continue
             if t[0] == 'clock':
                 self.sinks.append(Sink(res, t, INF, clock=True))
@@ -600,18 +804,32 @@ class ModuleGen:
             if t[0] == 'asyncreset':
                 self.async_sinks.append(res)
                 continue
+            before = len(self.scopes[-1])
             if d == 'in':
                 self.add_leaves(res, t, r, rank=r, sink_if=lambda f: not f, readable=False)
+                if n == 'rst' and rst:
+                    # The instance is reset with its parent.
+                    self.preset[res] = lambda sink: rst[0]
             else:
                 self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False)
+            self.observe += [('u', v) for v in self.scopes[-1][before:]]
 
     # -- statements ---------------------------------------------------------
     def drive(self, s, maxdep=None, conn=None):
         if s.clock:
-            self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (s.name, self.clk, tstr(CLOCK)))
+            # A memory port on a constant clock would never move.
+            clk = self.clock_for(constant=False) if s.own_clock else self.clk
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (s.name, clk, tstr(CLOCK)))
+            return
+        if s.name in self.preset and maxdep is None:
+            v = self.preset[s.name](s)
+            v = self.coerce(v, s.ty) if strip(v.ty) != strip(s.ty) else v
+            self.used.add(v.name)
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
             return
         limit = s.rank if maxdep is None else min(s.rank, maxdep)
-        if self.chance(0.08):
+        # An invalid register would stay unknown for good.
+        if self.chance(0.05) and s.rank != INF:
             inv = self.fresh('inv')
             self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(strip(s.ty))))
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
@@ -671,7 +889,9 @@ class ModuleGen:
     # -- module -------------------------------------------------------------
     def make_ports(self, is_sub):
         ports = [('in', 'clk', CLOCK)]
-        if self.chance(0.8):
+        if 'clocks' in self.features and not is_sub and self.chance(0.4):
+            ports.append(('in', 'clk2', CLOCK))
+        if self.chance(0.9):
             ports.append(('in', 'rst', uint(1)))
         if self.chance(0.4):
             ports.append(('in', 'arst', ASYNC))
@@ -706,7 +926,10 @@ class ModuleGen:
         body_start = len(self.lines)
         for d, n, t in self.ports:
             if t[0] == 'clock':
-                self.clk = n
+                if n == 'clk':
+                    self.clk = n
+                else:
+                    self.clk2 = n
             elif t[0] == 'asyncreset':
                 self.arst = n
             elif t[0] == 'probe':
@@ -714,6 +937,8 @@ class ModuleGen:
             elif d == 'in':
                 if n == 'rst':
                     self.resets.append(Val(n, t, -1))
+                if strip(t)[0] == 'vector' and is_int(strip(t)[1]):
+                    self.vectors.append((n, t, -1))
                 self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: f, readable=False)
             else:
                 self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: not f, readable=False)
@@ -723,6 +948,14 @@ class ModuleGen:
         for v in self.pool():
             if strip(v.ty) == uint(1) and v.name != 'rst' and self.chance(0.3):
                 self.resets.append(v)
+        # A reset of logic: asserted in the first cycle with `rst`, and then
+        # more often, so that synchronous and asynchronous resets differ.
+        bits = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        if self.resets and self.resets[0].name == 'rst' and bits and self.chance(0.7):
+            # In about a quarter of the cycles: a register reset in every
+            # other cycle would mostly hold its reset value already.
+            b = self.op2('and', self.known_bit(0, const=0), self.known_bit(0, const=0), uint(1))
+            self.resets += [self.op2('or', self.resets[0], b, uint(1))] * 2
         # Declarations and expressions.
         for _ in range(self.size):
             roll = self.rng.random()
@@ -738,11 +971,16 @@ class ModuleGen:
                 self.decl_instance()
             else:
                 self.add(self.gen_expr())
+        # Every submodule is instantiated.
+        for sub in self.submodules:
+            if sub.name not in self.instantiated:
+                self.decl_instance(sub)
         for n in self.async_sinks:
             if self.arst:
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, self.arst, tstr(ASYNC)))
             else:
-                v = self.source(uint(1), 0)
+                rst = [v for v in self.resets if v.name == 'rst']
+                v = rst[0] if rst and self.chance(0.8) else self.source(uint(1), 0)
                 a = self.op1('asAsyncReset', v, ASYNC)
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, a.name, tstr(ASYNC)))
         # Defaults: every sink is driven or invalidated before any when block.
@@ -771,6 +1009,11 @@ class ModuleGen:
         for leafs, reset in self.regs:
             for s in leafs:
                 roll = self.rng.random()
+                # A register that holds itself, holds its reset value or is
+                # never driven shows little of its clock and reset (without
+                # a reset it stays unknown): mostly it is driven.
+                if (roll < 0.3 or roll >= 0.85) and self.chance(0.85):
+                    roll = 0.5
                 if roll < 0.15:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
                               (s.name, s.name, tstr(s.ty), tstr(s.ty)))
@@ -783,6 +1026,7 @@ class ModuleGen:
         for _ in range(self.rng.randint(0, 3)):
             self.gen_when(0, -1)
         self.gen_forces()
+        self.observe_state()
         if is_sub:
             for d, n, t in self.ports:
                 if t[0] == 'probe':
@@ -797,6 +1041,18 @@ class ModuleGen:
             ', '.join('%s %%%s: %s' % (d, n, tstr(t)) for d, n, t in self.ports))
         self.lines.insert(body_start, '  ' + header)
         self.lines.append('  }')
+
+    def observe_state(self):
+        """An output port per register leaf (qr), memory read data (qm) and
+        instance output (qu), so that every piece of state reaches an
+        output."""
+        for i, (what, v) in enumerate(self.observe):
+            t = strip(v.ty)
+            if not is_int(t) or width(t) == 0:
+                continue
+            port = 'q%s%d' % (what, i)
+            self.ports.append(('out', port, t))
+            self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (port, v.name, tstr(t), tstr(v.ty)))
 
     def gen_forces(self):
         if not self.chance(0.35):
@@ -834,20 +1090,31 @@ class ModuleGen:
                         pred.name, ref.name, tstr(pred.ty), tstr(ref.ty)))
 
 
-def generate(seed, size):
+FEATURES = ('clocks', 'subaccess', 'latency')
+
+
+def generate(seed, size, features=FEATURES):
     rng = random.Random(seed)
     subs = []
     lines = []
     for i in range(rng.choice([0, 0, 1, 1, 2])):
-        m = ModuleGen(rng, 'Sub%d' % i, max(2, size // 2), [], False)
+        m = ModuleGen(rng, 'Sub%d' % i, max(2, size // 2), [], False, features)
         m.generate(True)
         subs.append(m)
         lines += m.lines
-    top = ModuleGen(rng, 'Top', size, subs, True)
+    top = ModuleGen(rng, 'Top', size, subs, True, features)
     top.generate(False)
     lines += top.lines
     return '\n'.join(['// circuitgen seed %d size %d' % (seed, size),
                       'firrtl.circuit "Top" {'] + lines + ['}', ''])
+
+
+def parse_features(text):
+    """The features named in `text`, or None if one is unknown."""
+    if text == 'none':
+        return ()
+    names = tuple(f for f in text.split(',') if f)
+    return names if all(f in FEATURES for f in names) else None
 
 
 def main():
@@ -857,9 +1124,14 @@ def main():
     which.add_argument('--seeds', help='A:B, the half-open range of seeds')
     ap.add_argument('--out-dir')
     ap.add_argument('--size', type=int, default=12)
+    ap.add_argument('--features', default=','.join(FEATURES),
+                    help='comma-separated, of %s; "none" for none' % ', '.join(FEATURES))
     args = ap.parse_args()
+    features = parse_features(args.features)
+    if features is None:
+        ap.error('--features takes a list of %s, or none' % ', '.join(FEATURES))
     if args.seed is not None:
-        sys.stdout.write(generate(args.seed, args.size))
+        sys.stdout.write(generate(args.seed, args.size, features))
         return
     first, sep, last = args.seeds.partition(':')
     if not sep or not first.isdigit() or not last.isdigit() or not args.out_dir:
@@ -867,7 +1139,7 @@ def main():
     os.makedirs(args.out_dir, exist_ok=True)
     for seed in range(int(first), int(last)):
         with open(os.path.join(args.out_dir, 'seed-%d.mlir' % seed), 'w') as f:
-            f.write(generate(seed, args.size))
+            f.write(generate(seed, args.size, features))
 
 
 if __name__ == '__main__':

@@ -2,7 +2,7 @@
 """Differential test of the canonicalizer on random circuits.
 
     difftest.py --opt PATH --sim PATH (--seeds A:B | --inputs FILE...)
-                [--cycles-min 8] [--cycles-max 16] [--size K] [--jobs N]
+                [--cycles-min 16] [--cycles-max 32] [--size K] [--jobs N]
                 [--keep DIR] [--minimize-seconds T]
 
 For each seed in [A, B) a circuit is generated (circuitgen.py), checked to
@@ -35,6 +35,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import circuitgen  # noqa: E402
+import mutate  # noqa: E402
 
 PASSES = [
     ('canonicalize', ['--canonicalize']),
@@ -155,6 +156,113 @@ class Checker:
                 os.unlink(dst)
 
 
+    def check_mutants(self, text, cycles, seed, per_class, limits):
+        """{class: [(caught, description or error)]} for the mutants of the
+        canonicalized circuit, each compared with the original circuit."""
+        src = self.write(text, 'in')
+        dst = src[:-5] + '.canonicalize.mlir'
+        results = {}
+        try:
+            rc, out, err = self.simulate(src, cycles, seed)
+            if rc != 0:
+                return None, 'simulating the circuit: %s: %s' % (exit_text(rc), first_line(err))
+            before = parse_trace(out)
+            rc, _, err = run([*self.opt, src, '--canonicalize', '-o', dst])
+            if rc != 0:
+                return None, 'orbek-opt %s: %s' % (exit_text(rc), first_line(err))
+            with open(dst) as f:
+                passed = f.read()
+            for cls, _ in mutate.CLASSES:
+                for k in range(per_class):
+                    rng = random.Random('%s-%d-%d' % (cls, seed, k))
+                    got = mutate.mutate(passed, cls, rng, **limits)
+                    if got is None:
+                        break
+                    mutant, what = got
+                    path = self.write(mutant, 'mut')
+                    try:
+                        rc, out, err = self.simulate(path, cycles, seed)
+                    finally:
+                        os.unlink(path)
+                    if rc != 0:
+                        # A mutant the simulator rejects is an error of the
+                        # mutator or of the simulator, never a catch.
+                        results.setdefault(cls, []).append(
+                            (None, '%s: %s: %s' % (what, exit_text(rc), first_line(err))))
+                        continue
+                    results.setdefault(cls, []).append(
+                        (compare(before, parse_trace(out)) is not None, what))
+            return results, None
+        finally:
+            for f in (src, dst):
+                if os.path.exists(f):
+                    os.unlink(f)
+
+
+def mutation_mode(args, seeds):
+    """Runs the mutants of every seed and prints the catch rate per class."""
+    limits = {'max_read': args.max_read_latency, 'max_write': args.max_write_latency}
+    totals = {cls: [0, 0, 0] for cls, _ in mutate.CLASSES}  # applied, caught, errors
+    skipped = 0
+    with tempfile.TemporaryDirectory(prefix='difftest-') as workdir:
+        args.workdir = workdir
+        checker = Checker(args)
+
+        def one(seed):
+            text = circuitgen.generate(seed, args.size, **gen_options(args))
+            cycles = cycles_for(seed, args.cycles_min, args.cycles_max)
+            return seed, checker.check_mutants(text, cycles, seed, args.mutants, limits)
+
+        with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+            for seed, (results, err) in pool.map(one, seeds):
+                if results is None:
+                    skipped += 1
+                    print('SKIPPED seed %d: %s' % (seed, err))
+                    continue
+                for cls, rs in results.items():
+                    for caught, what in rs:
+                        t = totals[cls]
+                        t[0] += 1
+                        if caught is None:
+                            t[2] += 1
+                            print('ERROR seed %d %s: %s' % (seed, cls, what))
+                        elif caught:
+                            t[1] += 1
+                        elif args.show_missed:
+                            print('missed seed %d %s: %s' % (seed, cls, what))
+    print('%-16s %8s %8s %7s %7s' % ('class', 'applied', 'caught', 'rate', 'errors'))
+    low = []
+    for cls, _ in mutate.CLASSES:
+        applied, caught, errors = totals[cls]
+        rate = 100.0 * caught / applied if applied else 0.0
+        print('%-16s %8d %8d %6.1f%% %7d' % (cls, applied, caught, rate, errors))
+        need = args.require.get(cls)
+        if need is not None and (not applied or rate < need):
+            low.append('%s %.1f%% < %g%%' % (cls, rate, need))
+    print('%d seeds, %d skipped' % (len(seeds), skipped))
+    for l in low:
+        print('BELOW TARGET: ' + l)
+    errors = sum(t[2] for t in totals.values())
+    return 1 if low or errors or skipped else 0
+
+
+def parse_require(text):
+    """{class: percent} from `CLASS=P,...`; `*` names every class."""
+    out = {}
+    for item in filter(None, text.split(',')):
+        cls, _, rate = item.partition('=')
+        names = [c for c, _ in mutate.CLASSES] if cls == '*' else [cls]
+        for n in names:
+            if n not in dict(mutate.CLASSES):
+                raise ValueError('no mutation class %s' % n)
+            out[n] = float(rate)
+    return out
+
+
+def gen_options(args):
+    return {'features': args.features}
+
+
 def exit_text(rc):
     if isinstance(rc, int) and rc < 0:
         return 'killed by signal %d' % -rc
@@ -226,7 +334,7 @@ def one_seed(checker, args, seed):
         with open(args.inputs[seed]) as f:
             text = f.read()
     else:
-        text = circuitgen.generate(seed, args.size)
+        text = circuitgen.generate(seed, args.size, **gen_options(args))
     cycles = cycles_for(seed, args.cycles_min, args.cycles_max)
     verdict, msgs = checker.check(text, cycles, seed)
     msg = '; '.join(msgs)
@@ -253,13 +361,33 @@ def main():
     which = ap.add_mutually_exclusive_group(required=True)
     which.add_argument('--seeds', help='A:B, the half-open range of seeds')
     which.add_argument('--inputs', nargs='+', help='circuits to check in place of generated ones')
-    ap.add_argument('--cycles-min', type=int, default=8)
-    ap.add_argument('--cycles-max', type=int, default=16)
+    ap.add_argument('--cycles-min', type=int, default=16)
+    ap.add_argument('--cycles-max', type=int, default=32)
     ap.add_argument('--size', type=int, default=12)
+    ap.add_argument('--features', default=','.join(circuitgen.FEATURES),
+                    help='generator features (see circuitgen.py), or none')
     ap.add_argument('--jobs', type=int, default=os.cpu_count() or 1)
     ap.add_argument('--keep', help='directory for the failing circuits')
     ap.add_argument('--minimize-seconds', type=float, default=60)
+    ap.add_argument('--mutate', action='store_true',
+                    help='inject wrong rewrites into the canonicalized circuits '
+                    'and report the rate at which each class is caught')
+    ap.add_argument('--mutants', type=int, default=1,
+                    help='mutants per class and circuit (each at a site drawn anew)')
+    ap.add_argument('--require', default=[], action='append',
+                    help='CLASS=PERCENT,...: fail below these catch rates (* is every class)')
+    ap.add_argument('--show-missed', action='store_true',
+                    help='print each mutant that no output showed')
+    ap.add_argument('--max-read-latency', type=int, default=4)
+    ap.add_argument('--max-write-latency', type=int, default=4)
     args = ap.parse_args()
+    args.features = circuitgen.parse_features(args.features)
+    if args.features is None:
+        ap.error('unknown generator feature')
+    try:
+        args.require = parse_require(','.join(r for r in args.require if r))
+    except ValueError as e:
+        ap.error(str(e))
     if args.cycles_min > args.cycles_max or args.cycles_min < 1:
         ap.error('the cycle bounds must be ordered and positive')
     if args.inputs:
@@ -269,6 +397,10 @@ def main():
         if not m:
             ap.error('--seeds takes A:B')
         seeds = range(int(m.group(1)), int(m.group(2)))
+    if args.mutate:
+        if args.inputs:
+            ap.error('--mutate takes --seeds')
+        return mutation_mode(args, seeds)
 
     passed = failed = unsupported = 0
     reasons = {}

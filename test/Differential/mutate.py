@@ -1,0 +1,447 @@
+"""Wrong rewrites injected into printed firrtl IR, for the mutation mode of
+difftest.py.
+
+Each class finds its sites in the text of a pass output and rewrites one of
+them into a circuit that computes something else, or refines nothing of what
+the original computes: a register or memory port clocked by a constant 0, a
+memory's read-under-write mode or latency changed, a reset inverted, made of
+the other kind or given another value, the arms of a mux swapped, a bit of a
+constant flipped, a when condition negated, or a connect to an output dropped.
+
+Sites are chosen by what the rewrite means, never by whether it shows: a
+site is left out only where the change is no wrong rewrite by definition (a
+memory of undefined read-under-write mode, whose every mode refines it; the
+clock of a combinational read port, which clocks nothing; the mode of a
+memory where no port can read under another's write; a register, constant,
+connect or when block of no bits). A mutant that happens to compute the same is a site not caught.
+"""
+
+import re
+
+NAME = r'%[\w$.\-]+'
+DEF = re.compile(r'^(\s*)(%s)((?:, %s)*) = firrtl\.([\w.]+)(.*)$' % (NAME, NAME))
+MODULE = re.compile(r'^\s*firrtl\.(?:ext)?module (?:private |public )?@(\w+)\((.*)\)\s*(?:attributes.*)?\{?\s*$')
+PORT = re.compile(r'(?:^|, )(in|out) (%s): ' % NAME)
+
+
+def split_top(text, sep=','):
+    """Splits at `sep` outside <>, (), [] and {}."""
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch in '<([{':
+            depth += 1
+        elif ch in '>)]}':
+            depth -= 1
+        if ch == sep and depth == 0:
+            out.append(cur.strip())
+            cur = ''
+        else:
+            cur += ch
+    if cur.strip():
+        out.append(cur.strip())
+    return out
+
+
+def int_type(t):
+    """(signed, width) of a ground integer type, through aliases and const."""
+    m = re.fullmatch(r'!firrtl\.(?:const\.)?(u|s)int<(\d+)>', t)
+    if m:
+        return m.group(1) == 's', int(m.group(2))
+    m = re.fullmatch(r'!firrtl\.alias<\w+, (?:const\.)?(u|s)int<(\d+)>>', t)
+    if m:
+        return m.group(1) == 's', int(m.group(2))
+    return None
+
+
+class Module:
+    """What the mutators need of one module: its line span, ports, the root
+    of each access chain, the memory ports and the definitions."""
+
+    def __init__(self, lines, start):
+        self.start = start
+        m = MODULE.match(lines[start])
+        self.ports = set(n for _, n in PORT.findall(m.group(2))) if m else set()
+        self.root = {}   # access result -> (base value, field)
+        self.defs = {}   # value -> (op name, rest of line)
+        self.memports = {}  # port value -> (mem line, kind, latency)
+        depth = 0
+        i = start
+        while True:
+            line = lines[i]
+            depth += line.count('{') - line.count('}')
+            d = DEF.match(line)
+            if d:
+                names = [d.group(2)] + re.findall(NAME, d.group(3))
+                op, rest = d.group(4), d.group(5)
+                for n in names:
+                    self.defs[n] = (op, rest, i)
+                if op in ('subfield', 'subindex', 'subaccess'):
+                    a = re.match(r' (%s)\[(\w+)' % NAME, rest)
+                    if a:
+                        self.root[names[0]] = (a.group(1), a.group(2))
+                if op == 'mem':
+                    lat = int(re.search(r'readLatency = (\d+)', rest).group(1))
+                    types = split_top(rest.rsplit('} : ', 1)[1])
+                    for n, t in zip(names, types):
+                        kind = 'rw' if 'rdata flip' in t else (
+                            'r' if 'data flip' in t else 'w')
+                        self.memports[n] = (i, kind, lat)
+            i += 1
+            if depth <= 0 and i > start:
+                break
+            if i >= len(lines):
+                break
+        self.end = i
+
+    def base(self, v):
+        while v in self.root:
+            v = self.root[v][0]
+        return v
+
+
+def modules(lines):
+    return [Module(lines, i) for i, l in enumerate(lines) if MODULE.match(l)]
+
+
+class Mutant:
+    """A rewrite of line `index`: its replacement lines."""
+
+    def __init__(self, index, new_lines, what):
+        self.index, self.new_lines, self.what = index, new_lines, what
+
+    def apply(self, lines):
+        return lines[:self.index] + self.new_lines + lines[self.index + 1:]
+
+
+class Namer:
+    def __init__(self, lines):
+        self.n = 0
+        self.taken = set(re.findall(NAME, '\n'.join(lines)))
+
+    def __call__(self):
+        while True:
+            self.n += 1
+            name = '%%mut%d' % self.n
+            if name not in self.taken:
+                return name
+
+
+REG = re.compile(r'^(\s*)(%s(?:, %s)?) = firrtl\.(reg|regreset) (%s)(.*?) : (.*)$' % (NAME, NAME, NAME))
+CONNECT = re.compile(r'^(\s*)firrtl\.(matchingconnect|connect) (%s), (%s) : (.*)$' % (NAME, NAME))
+
+
+def clock_stuck(lines, mods, rng, fresh):
+    """A register, or a memory port that is clocked, clocked by a constant 0."""
+    sites = []
+    for mod in mods:
+        for i in range(mod.start, mod.end):
+            m = REG.match(lines[i])
+            if m:
+                if has_bits(split_top(m.group(6))[1]):  # a register of no bits clocks nothing
+                    sites.append((i, 'reg', m))
+                continue
+            c = CONNECT.match(lines[i])
+            if c and c.group(5).strip() == '!firrtl.clock' and c.group(3) in mod.root:
+                port, field = mod.root[c.group(3)]
+                if field == 'clk' and port in mod.memports:
+                    _, kind, lat = mod.memports[port]
+                    if kind == 'r' and lat == 0:
+                        continue  # a combinational read port clocks nothing
+                    sites.append((i, 'mem', c))
+    if not sites:
+        return None
+    i, k, m = rng.choice(sites)
+    z = fresh()
+    ind = m.group(1)
+    const = '%s%s = firrtl.specialconstant 0 : !firrtl.clock' % (ind, z)
+    if k == 'reg':
+        new = '%s%s = firrtl.%s %s%s : %s' % (ind, m.group(2), m.group(3), z, m.group(5), m.group(6))
+    else:
+        new = '%sfirrtl.%s %s, %s : %s' % (ind, m.group(2), m.group(3), z, m.group(5))
+    return Mutant(i, [const, new], 'clock of line %d stuck at 0' % (i + 1))
+
+
+MEM = re.compile(r'^(.*= firrtl\.mem )(Old|New|Undefined)( \{.*readLatency = )(\d+)( : i32, writeLatency = )(\d+)( : i32.*)$')
+
+
+def mem_ports(mod, i):
+    return [(n, k, l) for n, (j, k, l) in mod.memports.items() if j == i]
+
+
+def ruw_changed(lines, mods, rng, fresh):
+    """The read-under-write mode of a memory changed from a defined one."""
+    sites = []
+    for mod in mods:
+        for i in range(mod.start, mod.end):
+            m = MEM.match(lines[i])
+            if not m or m.group(2) == 'Undefined' or int(m.group(4)) == 0:
+                continue
+            kinds = [k for _, k, _ in mem_ports(mod, i)]
+            readers = sum(k in ('r', 'rw') for k in kinds)
+            writers = sum(k in ('w', 'rw') for k in kinds)
+            # Some port must be able to read while another writes.
+            if readers and writers and len(kinds) >= 2:
+                sites.append((i, m))
+    if not sites:
+        return None
+    i, m = rng.choice(sites)
+    to = rng.choice([x for x in ('Old', 'New', 'Undefined') if x != m.group(2)])
+    new = m.group(1) + to + ''.join(m.group(k) for k in range(3, 8))
+    return Mutant(i, [new], 'read-under-write %s made %s' % (m.group(2), to))
+
+
+def latency_changed(lines, mods, rng, fresh, max_read=1, max_write=1):
+    """A memory's read latency (or write latency) one more or one less."""
+    sites = []
+    for mod in mods:
+        for i in range(mod.start, mod.end):
+            m = MEM.match(lines[i])
+            if m and any(k != 'w' for _, k, _ in mem_ports(mod, i)):
+                sites.append((i, m))
+    if not sites:
+        return None
+    i, m = rng.choice(sites)
+    rl, wl = int(m.group(4)), int(m.group(6))
+    choices = []
+    if rl >= 1:
+        choices.append(('read', rl - 1, wl))
+    if rl + 1 <= max_read:
+        choices.append(('read', rl + 1, wl))
+    if wl >= 2:
+        choices.append(('write', rl, wl - 1))
+    if wl + 1 <= max_write:
+        choices.append(('write', rl, wl + 1))
+    which, nrl, nwl = rng.choice(choices)
+    new = m.group(1) + m.group(2) + m.group(3) + str(nrl) + m.group(5) + str(nwl) + m.group(7)
+    return Mutant(i, [new], '%s latency %d/%d made %d/%d' % (which, rl, wl, nrl, nwl))
+
+
+RESET = re.compile(r'^(\s*)(%s(?:, %s)?) = firrtl\.regreset (%s), (%s), (%s)(.*?) : (.*)$' % (NAME, NAME, NAME, NAME, NAME))
+
+
+def reset_sites(lines, mods):
+    sites = []
+    for mod in mods:
+        for i in range(mod.start, mod.end):
+            m = RESET.match(lines[i])
+            if m and has_bits(split_top(m.group(7))[2]):  # no bits, nothing to reset
+                sites.append((i, m, mod))
+    return sites
+
+
+def regreset(m, clk, rst, rv, types):
+    return '%s%s = firrtl.regreset %s, %s, %s%s : %s' % (
+        m.group(1), m.group(2), clk, rst, rv, m.group(6), ', '.join(types))
+
+
+def reset_polarity(lines, mods, rng, fresh):
+    """A register's reset inverted."""
+    sites = reset_sites(lines, mods)
+    if not sites:
+        return None
+    i, m, _ = rng.choice(sites)
+    types = split_top(m.group(7))
+    ind, rst, rt = m.group(1), m.group(4), types[1]
+    out = []
+    if rt == '!firrtl.asyncreset':
+        a, b, c = fresh(), fresh(), fresh()
+        out += ['%s%s = firrtl.asUInt %s : (!firrtl.asyncreset) -> !firrtl.uint<1>' % (ind, a, rst),
+                '%s%s = firrtl.not %s : (!firrtl.uint<1>) -> !firrtl.uint<1>' % (ind, b, a),
+                '%s%s = firrtl.asAsyncReset %s : (!firrtl.uint<1>) -> !firrtl.asyncreset' % (ind, c, b)]
+        new = c
+    else:
+        b = fresh()
+        out.append('%s%s = firrtl.not %s : (%s) -> !firrtl.uint<1>' % (ind, b, rst, rt))
+        new = b
+        types[1] = '!firrtl.uint<1>'
+    out.append(regreset(m, m.group(3), new, m.group(5), types))
+    return Mutant(i, out, 'reset of line %d inverted' % (i + 1))
+
+
+def reset_kind(lines, mods, rng, fresh):
+    """A synchronous reset made asynchronous, or the other way."""
+    sites = reset_sites(lines, mods)
+    if not sites:
+        return None
+    i, m, _ = rng.choice(sites)
+    types = split_top(m.group(7))
+    ind, rst, rt = m.group(1), m.group(4), types[1]
+    a = fresh()
+    if rt == '!firrtl.asyncreset':
+        conv = '%s%s = firrtl.asUInt %s : (!firrtl.asyncreset) -> !firrtl.uint<1>' % (ind, a, rst)
+        types[1], what = '!firrtl.uint<1>', 'made synchronous'
+    else:
+        conv = '%s%s = firrtl.asAsyncReset %s : (%s) -> !firrtl.asyncreset' % (ind, a, rst, rt)
+        types[1], what = '!firrtl.asyncreset', 'made asynchronous'
+    return Mutant(i, [conv, regreset(m, m.group(3), a, m.group(5), types)],
+                  'reset of line %d %s' % (i + 1, what))
+
+
+def flipped(value, signed, width, bit):
+    """`value` of the given type with one bit flipped, as printed."""
+    u = (value % (1 << width)) ^ (1 << bit)
+    if signed and u >= 1 << (width - 1):
+        u -= 1 << width
+    return u
+
+
+def reset_value(lines, mods, rng, fresh):
+    """A register's reset value with one bit flipped."""
+    sites = []
+    for i, m, mod in reset_sites(lines, mods):
+        t = int_type(split_top(m.group(7))[2])
+        if t and t[1] >= 1:
+            sites.append((i, m, t))
+    if not sites:
+        return None
+    i, m, (signed, w) = rng.choice(sites)
+    types = split_top(m.group(7))
+    ind, rv, vt = m.group(1), m.group(5), types[2]
+    bit = rng.randrange(w)
+    k, x = fresh(), fresh()
+    out = ['%s%s = firrtl.constant %d : !firrtl.uint<%d>' % (ind, k, 1 << bit, w)]
+    if signed:
+        u = fresh()
+        out.append('%s%s = firrtl.asUInt %s : (%s) -> !firrtl.uint<%d>' % (ind, u, rv, vt, w))
+        rv, vt = u, '!firrtl.uint<%d>' % w
+    out.append('%s%s = firrtl.xor %s, %s : (%s, !firrtl.uint<%d>) -> !firrtl.uint<%d>' % (
+        ind, x, rv, k, vt, w, w))
+    new = x
+    if signed:
+        s = fresh()
+        out.append('%s%s = firrtl.asSInt %s : (!firrtl.uint<%d>) -> !firrtl.sint<%d>' % (ind, s, x, w, w))
+        new = s
+    types[2] = '!firrtl.%sint<%d>' % ('s' if signed else 'u', w)
+    out.append(regreset(m, m.group(3), m.group(4), new, types))
+    return Mutant(i, out, 'reset value of line %d, bit %d flipped' % (i + 1, bit))
+
+
+MUX = re.compile(r'^(.*= firrtl\.mux\()(%s), (%s), (%s)(\) : \()(.*)(\) -> .*)$' % (NAME, NAME, NAME))
+
+
+def mux_swapped(lines, mods, rng, fresh):
+    """The arms of a mux swapped."""
+    sites = [(i, m) for i, l in enumerate(lines) for m in [MUX.match(l)] if m]
+    if not sites:
+        return None
+    i, m = rng.choice(sites)
+    ts = split_top(m.group(6))
+    new = '%s%s, %s, %s%s%s%s' % (m.group(1), m.group(2), m.group(4), m.group(3), m.group(5),
+                                  ', '.join([ts[0], ts[2], ts[1]]), m.group(7))
+    return Mutant(i, [new], 'arms of the mux of line %d swapped' % (i + 1))
+
+
+CONST = re.compile(r'^(.*= firrtl\.constant )(-?\d+)( : )(\S+)(.*)$')
+
+
+def constant_bit(lines, mods, rng, fresh):
+    """One bit of a constant flipped."""
+    sites = []
+    for i, l in enumerate(lines):
+        m = CONST.match(l)
+        if m:
+            t = int_type(m.group(4))
+            if t and t[1] >= 1:
+                sites.append((i, m, t))
+    if not sites:
+        return None
+    i, m, (signed, w) = rng.choice(sites)
+    bit = rng.randrange(w)
+    v = flipped(int(m.group(2)), signed, w, bit)
+    return Mutant(i, [m.group(1) + str(v) + m.group(3) + m.group(4) + m.group(5)],
+                  'bit %d of the constant of line %d flipped' % (bit, i + 1))
+
+
+WHEN = re.compile(r'^(\s*)firrtl\.when (%s) : (\S+) \{$' % NAME)
+
+
+def drives_bits(lines, i):
+    """Whether the when of line i connects a value of at least one bit."""
+    depth = 0
+    for line in lines[i:]:
+        c = CONNECT.match(line)
+        if c and has_bits(split_top(c.group(5))[0]):
+            return True
+        depth += line.count('{') - line.count('}')
+        if depth <= 0:
+            return False
+    return False
+
+
+def when_negated(lines, mods, rng, fresh):
+    """The condition of a when that drives some bit negated."""
+    sites = [(i, m) for i, l in enumerate(lines) for m in [WHEN.match(l)]
+             if m and drives_bits(lines, i)]
+    if not sites:
+        return None
+    i, m = rng.choice(sites)
+    n = fresh()
+    ind, c, t = m.group(1), m.group(2), m.group(3)
+    rt = '!firrtl.const.uint<1>' if 'const.' in t else '!firrtl.uint<1>'
+    return Mutant(i, ['%s%s = firrtl.not %s : (%s) -> %s' % (ind, n, c, t, rt),
+                      '%sfirrtl.when %s : %s {' % (ind, n, rt)],
+                  'condition of the when of line %d negated' % (i + 1))
+
+
+def has_bits(t):
+    """Whether a printed type holds at least one bit."""
+    return re.search(r'int<[1-9]|clock|reset', t) is not None
+
+
+def connect_dropped(lines, mods, rng, fresh):
+    """A connect to an output leaf dropped."""
+    sites = []
+    for mod in mods:
+        for i in range(mod.start, mod.end):
+            c = CONNECT.match(lines[i])
+            if c and mod.base(c.group(3)) in mod.ports and has_bits(split_top(c.group(5))[0]):
+                sites.append(i)
+    if not sites:
+        return None
+    i = rng.choice(sites)
+    return Mutant(i, [], 'connect of line %d dropped' % (i + 1))
+
+
+CLASSES = [
+    ('clock-stuck', clock_stuck),
+    ('ruw-changed', ruw_changed),
+    ('latency-changed', latency_changed),
+    ('reset-polarity', reset_polarity),
+    ('reset-kind', reset_kind),
+    ('reset-value', reset_value),
+    ('mux-swapped', mux_swapped),
+    ('constant-bit', constant_bit),
+    ('when-negated', when_negated),
+    ('connect-dropped', connect_dropped),
+]
+
+
+def mutate(text, cls, rng, **limits):
+    """(mutated text, description) for class `cls`, or None without a site."""
+    lines = text.splitlines()
+    fn = dict(CLASSES)[cls]
+    kw = limits if cls == 'latency-changed' else {}
+    mut = fn(lines, modules(lines), rng, Namer(lines), **kw)
+    if mut is None:
+        return None
+    return '\n'.join(mut.apply(lines)) + '\n', mut.what
+
+
+def main():
+    """mutate.py FILE: every class's mutant of FILE (seed 0), each headed by
+    `// CLASS: what` and split by `// -----`, for orbek-opt --split-input-file."""
+    import random
+    import sys
+    text = open(sys.argv[1]).read()
+    out = []
+    for cls, _ in CLASSES:
+        got = mutate(text, cls, random.Random(0), max_read=4, max_write=4)
+        if got:
+            out.append('// %s: %s\n%s' % (cls, got[1], got[0]))
+        else:
+            out.append('// %s: no site\n' % cls)
+    sys.stdout.write('// -----\n'.join(out))
+
+
+if __name__ == '__main__':
+    main()
