@@ -376,6 +376,8 @@ class ModuleGen:
             return self.op2(op, a, b, rt)
         if op == 'mux':
             sel = self.operand('uint', maxw=1, minw=1)
+            if self.chance(0.4):  # a known selector, so that both arms show
+                sel = self.known_bit(0, const=0)
             a = self.operand()
             b = a if self.chance(0.15) else self.operand(kind(a.ty))
             if kind(b.ty) != kind(a.ty):
@@ -724,6 +726,34 @@ class ModuleGen:
             return self.const(strip(sink.ty))
         return self.coerce(self.pick(ins), strip(sink.ty))
 
+    def warmup(self, depth, abits):
+        """(warm, address): a counter reset to 0 that counts to `depth` and
+        stops; `warm` is 1 while it counts and `address` is its value. None
+        without a reset."""
+        if self.resets and self.resets[0].name == 'rst':
+            rsig, rtype = 'rst', uint(1)
+        elif self.arst:
+            rsig, rtype = self.arst, ASYNC
+        else:
+            return None
+        cw = depth.bit_length()
+        ct = uint(cw)
+        zero = self.const(ct, 0)
+        cnt = self.fresh('r')
+        self.emit('%%%s = firrtl.regreset %%%s, %%%s, %%%s : %s, %s, %s, %s' % (
+            cnt, self.clk, rsig, zero.name, tstr(CLOCK), tstr(rtype), tstr(ct), tstr(ct)))
+        c = Val(cnt, ct, -1)
+        warm = self.op2('lt', c, self.const(ct, depth), uint(1))
+        inc = self.op2('add', c, self.const(ct, 1), uint(cw + 1))
+        inc = self.op1('bits', inc, ct, ' %d to 0' % (cw - 1))
+        nxt = self.fresh('e')
+        self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
+            nxt, warm.name, inc.name, cnt, tstr(uint(1)), tstr(ct), tstr(ct), tstr(ct)))
+        self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (cnt, nxt, tstr(ct), tstr(ct)))
+        # Its value in a reset cycle shows the kind of its reset.
+        self.observe.append(('r', c))
+        return warm, self.coerce(c, uint(abits))
+
     def mem_preset(self, fname, kind, addr_role, depth, abits, r, shared):
         """How an orderly memory's control field is driven: known enables,
         masks mostly on, and in-range addresses that the reads share with
@@ -745,7 +775,32 @@ class ModuleGen:
                 v = self.op2('rem', v, d, uint(abits))
             return v
 
+        def swept(v, t, on=None):
+            # The first writer sweeps every word once after a reset, with
+            # its enable and all mask bits on, so that reads find the words
+            # written; the reads share its address.
+            if 'warm' not in shared:
+                shared['warm'] = self.warmup(depth, abits)
+            if shared['warm'] is None:
+                return v
+            warm, sweep = shared['warm']
+            if on == 'sweep':
+                on = sweep
+            elif on is None:
+                on = self.const(t, (1 << width(t)) - 1)
+            v = self.coerce(v, t)
+            name = self.fresh('e')
+            self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
+                name, warm.name, on.name, v.name, tstr(warm.ty), tstr(on.ty), tstr(v.ty), tstr(t)))
+            return Val(name, t, max(v.dep, on.dep))
+
         def drive(sink):
+            v = plain_drive(sink)
+            if addr_role == 'shared' and kind != 'r' and fname in ('mask', 'wmask'):
+                v = swept(v, strip(sink.ty))
+            return v
+
+        def plain_drive(sink):
             if fname == 'addr':
                 if addr_role == 'own':
                     return in_range(r)
@@ -753,6 +808,8 @@ class ModuleGen:
                     return in_range(r)
                 if 'a' not in shared:
                     shared['a'] = in_range(r)
+                    if self.chance(0.9):
+                        shared['a'] = swept(shared['a'], uint(abits), 'sweep')
                 if addr_role == 'delayed':
                     reg = self.fresh('r')
                     self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (reg, self.clk, tstr(CLOCK), tstr(uint(abits))))
@@ -764,12 +821,32 @@ class ModuleGen:
             if fname == 'en':
                 if kind == 'r':
                     return self.known_bit(r) if self.chance(0.3) else self.const(uint(1), 1)
-                if addr_role == 'second' and 'en' in shared:
-                    return self.op1('not', shared['en'], uint(1))
-                shared['en'] = self.known_bit(r)
-                return shared['en']
+                if addr_role == 'second' and 'wact' in shared:
+                    if kind == 'w':
+                        return self.op1('not', shared['wact'], uint(1))
+                    return self.known_bit(r, const=0.6)  # its wmode keeps it off
+                b = swept(self.known_bit(r, const=0.6 if kind == 'rw' else 0.25), uint(1))
+                if shared['warm'] is not None and self.resets and self.resets[0].name == 'rst':
+                    # The counter is unknown until the first reset: no
+                    # write while it is asserted.
+                    nr = self.op1('not', self.resets[0], uint(1))
+                    b = self.op2('and', b, nr, uint(1))
+                shared['en'] = b
+                if kind == 'w':
+                    shared['wact'] = b
+                return b
             if fname == 'wmode':
-                return self.known_bit(r, const=0)
+                # Mostly reading: a read-write port reads unknown data in
+                # the cycle after a write.
+                b = self.known_bit(r, const=0)
+                if self.chance(0.6):
+                    b = self.op2('and', b, self.known_bit(r, const=0), uint(1))
+                if addr_role == 'second' and 'wact' in shared:
+                    return self.op2('and', b, self.op1('not', shared['wact'], uint(1)), uint(1))
+                if addr_role == 'shared':
+                    b = swept(b, uint(1))
+                    shared['wact'] = self.op2('and', shared['en'], b, uint(1))
+                return b
             t = strip(sink.ty)
             cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= width(t)]
             if not cands or self.chance(0.75):
@@ -850,7 +927,12 @@ class ModuleGen:
     def gen_when(self, depth, conds_dep):
         cands = self.pool(lambda v: strip(v.ty) == uint(1))
         roll = self.rng.random()
-        if roll < 0.15 or not cands:
+        if roll < 0.45 and roll >= 0.15:
+            # A known condition that changes from cycle to cycle, so that
+            # both of its blocks show.
+            cond = self.known_bit(0, const=0)
+            ctype = tstr(cond.ty)
+        elif roll < 0.15 or not cands:
             c = self.fresh('c')
             const = self.chance(0.5)
             self.emit('%%%s = firrtl.constant %d : %s' % (
