@@ -614,7 +614,7 @@ class ModuleGen:
             kinds.append(self.pick(['r', 'w', 'rw']))
         # An observable memory is written where it is read, at known
         # addresses and enables.
-        orderly = self.chance(0.9)
+        orderly = self.chance(0.96)
         if orderly and not any(k != 'r' for k in kinds):
             kinds.append(self.pick(['w', 'rw']))
         if orderly and not any(k != 'w' for k in kinds):
@@ -654,7 +654,7 @@ class ModuleGen:
                       ', '.join('"%s"' % n for n in names), lat, wlat,
                       ', '.join(tstr(t) for t in types)))
         read_side = ('addr', 'en', 'wmode')
-        shared = {}  # the address of the first write, which some reads use
+        shared = {'ruw': ruw}  # and the address of the first write, which some reads use
         writers = 0
         for res, k, t in zip(results, kinds, types):
             if k != 'r':
@@ -663,7 +663,7 @@ class ModuleGen:
                 addr_role = 'shared' if writers == 0 else 'second'
                 writers += 1
             else:
-                addr_role = self.pick(['shared', 'shared', 'delayed', 'delayed', 'own'])
+                addr_role = self.pick(['shared', 'shared', 'shared', 'delayed', 'delayed', 'own'])
             for fname, flip, ft in t[1]:
                 fval = self.access(res, (('f', fname),), t)
                 if flip:
@@ -710,7 +710,7 @@ class ModuleGen:
             for res, k, t in zip(results, kinds, types):
                 # Data that only ever holds itself stays unknown: rarer in an
                 # orderly memory.
-                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.15 if orderly else 0.6):
+                if k == 'r' or not rdata or not is_int(dt) or not self.chance(0.05 if orderly else 0.6):
                     continue
                 field = 'data' if k == 'w' else 'wdata'
                 dst = self.access(res, (('f', field),), t)
@@ -825,7 +825,10 @@ class ModuleGen:
                     if kind == 'w':
                         return self.op1('not', shared['wact'], uint(1))
                     return self.known_bit(r, const=0.6)  # its wmode keeps it off
-                b = swept(self.known_bit(r, const=0.6 if kind == 'rw' else 0.25), uint(1))
+                # A write under a read of undefined mode makes the read
+                # unknown: such a memory writes in some cycles only.
+                const = 0 if shared['ruw'] == 'Undefined' else 0.6 if kind == 'rw' else 0.25
+                b = swept(self.known_bit(r, const=const), uint(1))
                 if shared['warm'] is not None and self.resets and self.resets[0].name == 'rst':
                     # The counter is unknown until the first reset: no
                     # write while it is asserted.
@@ -882,6 +885,7 @@ class ModuleGen:
                 self.async_sinks.append(res)
                 continue
             before = len(self.scopes[-1])
+            first_sink = len(self.sinks)
             if d == 'in':
                 self.add_leaves(res, t, r, rank=r, sink_if=lambda f: not f, readable=False)
                 if n == 'rst' and rst:
@@ -889,6 +893,10 @@ class ModuleGen:
                     self.preset[res] = lambda sink: rst[0]
             else:
                 self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False)
+            for sink in self.sinks[first_sink:]:
+                # Mostly known inputs, so that the outputs are known too.
+                if sink.name not in self.preset and not sink.clock and self.chance(0.6):
+                    self.preset[sink.name] = self.known_data
             self.observe += [('u', v) for v in self.scopes[-1][before:]]
 
     # -- statements ---------------------------------------------------------
