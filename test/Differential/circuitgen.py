@@ -691,7 +691,7 @@ class ModuleGen:
                     if orderly and fname in ('addr', 'en', 'wmode', 'mask', 'wmask'):
                         sink.conditional = False
                         self.preset[lname] = self.mem_preset(fname, k, addr_role, depth, abits, r, shared)
-                    elif orderly and fname in ('data', 'wdata') and self.chance(0.9):
+                    elif orderly and fname in ('data', 'wdata') and self.chance(0.97):
                         # Known data, of the inputs; under a when it may be
                         # anything.
                         self.preset[lname] = self.known_data
@@ -820,7 +820,7 @@ class ModuleGen:
                 return shared['a']
             if fname == 'en':
                 if kind == 'r':
-                    return self.known_bit(r) if self.chance(0.3) else self.const(uint(1), 1)
+                    return self.known_bit(r) if self.chance(0.2) else self.const(uint(1), 1)
                 if addr_role == 'second' and 'wact' in shared:
                     if kind == 'w':
                         return self.op1('not', shared['wact'], uint(1))

@@ -2,7 +2,7 @@
 """Differential test of the canonicalizer on random circuits.
 
     difftest.py --opt PATH --sim PATH (--seeds A:B | --inputs FILE...)
-                [--cycles-min 16] [--cycles-max 32] [--size K] [--jobs N]
+                [--cycles-min 24] [--cycles-max 48] [--size K] [--jobs N]
                 [--keep DIR] [--minimize-seconds T]
 
 For each seed in [A, B) a circuit is generated (circuitgen.py), checked to
@@ -361,8 +361,8 @@ def main():
     which = ap.add_mutually_exclusive_group(required=True)
     which.add_argument('--seeds', help='A:B, the half-open range of seeds')
     which.add_argument('--inputs', nargs='+', help='circuits to check in place of generated ones')
-    ap.add_argument('--cycles-min', type=int, default=16)
-    ap.add_argument('--cycles-max', type=int, default=32)
+    ap.add_argument('--cycles-min', type=int, default=24)
+    ap.add_argument('--cycles-max', type=int, default=48)
     ap.add_argument('--size', type=int, default=12)
     ap.add_argument('--features', default=','.join(circuitgen.FEATURES),
                     help='generator features (see circuitgen.py), or none')
