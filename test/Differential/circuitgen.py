@@ -19,8 +19,11 @@ memory ports on a second clock input, constant, inverted and gated clocks),
 State is made observable: most registers are reset, by `rst` or by logic of
 it; most memories are "orderly" (addresses, enables and masks of the inputs,
 one writer at a time, reads at the written address in the same or the next
-cycle); every submodule is instantiated; and each register leaf, memory read
-data and instance output gets an output port of its own.
+cycle, every word written once after a reset by a counter that sweeps the
+addresses, read-write ports mostly reading); every submodule is instantiated,
+mostly with known inputs; when conditions and mux selectors are often bits of
+the inputs; and each register leaf, memory read data, instance output and the
+leaves of half the wires get an output port of their own.
 
 Every sink but a register is driven (or invalidated) at the top level before
 any conditional connect, so every value is fully initialized. Combinational
@@ -560,7 +563,12 @@ class ModuleGen:
                 self.vectors.append((name, ty, r))
         elif ty[0] != 'alias':
             self.force_targets.append(Val(name, ty, r))
+        before = len(self.scopes[-1])
         self.add_leaves(name, ty, r, rank=r, sink_if=lambda f: True)
+        if self.chance(0.5):
+            # What its when blocks and muxes drive shows at an output;
+            # the other wires stay for the folds of unread wires.
+            self.observe += [('w', v) for v in self.scopes[-1][before:]]
 
     def decl_reg(self):
         name = self.fresh('r')
@@ -1133,9 +1141,9 @@ class ModuleGen:
         self.lines.append('  }')
 
     def observe_state(self):
-        """An output port per register leaf (qr), memory read data (qm) and
-        instance output (qu), so that every piece of state reaches an
-        output."""
+        """An output port per register leaf (qr), memory read data (qm),
+        instance output (qu) and leaf of some wires (qw), so that every
+        piece of state reaches an output."""
         for i, (what, v) in enumerate(self.observe):
             t = strip(v.ty)
             if not is_int(t) or width(t) == 0:
