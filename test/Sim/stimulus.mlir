@@ -1,6 +1,6 @@
 // The stimulus depends on the seed, the leaf path and the cycle only: the
 // same circuit with its ports in another order sees the same inputs. Resets
-// (a uint<1> named reset and every asyncreset) are asserted in cycle 0.
+// (a uint<1> named reset and every asyncreset) are asserted in cycles 0 and 1.
 // RUN: orbek-sim %s --cycles 6 --seed 11 > %t.a
 // RUN: orbek-sim %S/Inputs/ports-reordered.mlir --cycles 6 --seed 11 > %t.b
 // RUN: diff %t.a %t.b
@@ -17,6 +17,9 @@
 // CHECK-NEXT:   o_v[1] = {{[01]{3}$}}
 // CHECK-NEXT:   o_wide = {{[01]{70}$}}
 // CHECK-NEXT: cycle 1
+// CHECK-NEXT:   o_arst = 1
+// CHECK:        o_reset = 1
+// CHECK:      cycle 2
 
 firrtl.circuit "S" {
   firrtl.module @S(in %reset: !firrtl.uint<1>, in %arst: !firrtl.asyncreset,

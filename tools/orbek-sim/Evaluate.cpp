@@ -68,8 +68,11 @@ BitValue Simulator::inputValue(const std::string &path, const Leaf &leaf) {
     return BitValue::of(1, clockHigh);
   uint64_t s = mix(seed ^ mix(hashPath(path) ^ mix(cycle)));
   StringRef portName = StringRef(path).split('.').first.split('[').first;
+  // Resets hold for the first two cycles, so that registers on clocks that
+  // do not rise in cycle 0 (gated, second clocks) take their reset value too,
+  // and then come back in about a fifth of the cycles.
   if (isResetInput(portName, leaf))
-    return BitValue::of(1, cycle == 0 || (mix(s) & 7) == 0);
+    return BitValue::of(1, cycle < 2 || mix(s) % 5 == 0);
   llvm::APInt v(leaf.width, 0);
   for (unsigned i = 0; i * 64 < leaf.width; ++i) {
     unsigned n = std::min(64u, leaf.width - i * 64);
