@@ -44,9 +44,11 @@ rm -rf "$seeds"
 "$build/bin/orbek-fuzz-replay" --write-seeds "$seeds" --split "$root"/examples/*.mlir
 # Generated circuits reach registers, memories, when blocks and forces in
 # combinations the lit inputs do not; the ones longer than -max_len are left
-# out, since the fuzzer would only see their first bytes.
+# out, since the fuzzer would only see their first bytes (about half of
+# them, since each register, read port and instance has an output of its
+# own; twice the seeds keep the count).
 max_len=8192
-python3 "$root/test/Differential/circuitgen.py" --seeds 1:401 --size 4 --out-dir "$seeds/gen"
+python3 "$root/test/Differential/circuitgen.py" --seeds 1:801 --size 4 --out-dir "$seeds/gen"
 find "$seeds/gen" -name '*.mlir' -size +"$max_len"c -delete
 for f in "$seeds/gen"/*.mlir; do mv "$f" "$seeds/circuitgen-$(basename "$f")"; done
 rmdir "$seeds/gen"
