@@ -229,6 +229,17 @@ def reset_sites(lines, mods):
     return sites
 
 
+def pick_reset_site(lines, mods, rng):
+    """A register with a reset drawn at random: its line, match, operand
+    types, indentation, reset operand and reset type; None if none."""
+    sites = reset_sites(lines, mods)
+    if not sites:
+        return None
+    i, m, _ = rng.choice(sites)
+    types = split_top(m.group(7))
+    return i, m, types, m.group(1), m.group(4), types[1]
+
+
 def regreset(m, clk, rst, rv, types):
     return '%s%s = firrtl.regreset %s, %s, %s%s : %s' % (
         m.group(1), m.group(2), clk, rst, rv, m.group(6), ', '.join(types))
@@ -236,12 +247,10 @@ def regreset(m, clk, rst, rv, types):
 
 def reset_polarity(lines, mods, rng, fresh):
     """A register's reset inverted."""
-    sites = reset_sites(lines, mods)
-    if not sites:
+    site = pick_reset_site(lines, mods, rng)
+    if site is None:
         return None
-    i, m, _ = rng.choice(sites)
-    types = split_top(m.group(7))
-    ind, rst, rt = m.group(1), m.group(4), types[1]
+    i, m, types, ind, rst, rt = site
     out = []
     if rt == '!firrtl.asyncreset':
         a, b, c = fresh(), fresh(), fresh()
@@ -260,12 +269,10 @@ def reset_polarity(lines, mods, rng, fresh):
 
 def reset_kind(lines, mods, rng, fresh):
     """A synchronous reset made asynchronous, or the other way."""
-    sites = reset_sites(lines, mods)
-    if not sites:
+    site = pick_reset_site(lines, mods, rng)
+    if site is None:
         return None
-    i, m, _ = rng.choice(sites)
-    types = split_top(m.group(7))
-    ind, rst, rt = m.group(1), m.group(4), types[1]
+    i, m, types, ind, rst, rt = site
     a = fresh()
     if rt == '!firrtl.asyncreset':
         conv = '%s%s = firrtl.asUInt %s : (!firrtl.asyncreset) -> !firrtl.uint<1>' % (ind, a, rst)
