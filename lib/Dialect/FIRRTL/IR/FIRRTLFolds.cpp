@@ -98,8 +98,7 @@ OpFoldResult DivPrimOp::fold(FoldAdaptor adaptor) {
     return getIntZerosAttr(getType());
   // x / 1 is x when x has the result's type; otherwise the quotient of two
   // constants is still computed below.
-  if (isa_and_nonnull<IntegerAttr>(adaptor.getRhs()) &&
-      isConstantOne(adaptor.getRhs()))
+  if (isConstantOne(adaptor.getRhs()))
     if (OpFoldResult value = forward(getLhs(), getType()))
       return value;
   return constFoldFIRRTLBinaryOp(
