@@ -134,10 +134,13 @@ def mask_type(t):
 
 
 class Val:
-    """A readable value: its SSA name, type and combinational rank."""
+    """A readable value: its SSA name, type and combinational rank, and
+    whether it is known in every cycle once the first reset is over (inputs,
+    constants, logic of known values, the state that only known values
+    drive)."""
 
-    def __init__(self, name, ty, dep):
-        self.name, self.ty, self.dep = name, ty, dep
+    def __init__(self, name, ty, dep, known=False):
+        self.name, self.ty, self.dep, self.known = name, ty, dep, known
 
 
 class Sink:
@@ -147,6 +150,9 @@ class Sink:
         self.name, self.ty, self.rank, self.clock = name, ty, rank, clock
         self.conditional = True  # may also be driven under a when
         self.own_clock = False  # a memory port clock, which may be another clock
+        self.known = False  # driven by known values only, under known conditions
+        self.observed = False  # reaches an output port of its own
+        self.root, self.path = None, ()  # the declaration and the path to the leaf
 
 
 class ModuleGen:
@@ -179,6 +185,8 @@ class ModuleGen:
         self.instantiated = set()
         self.vectors = []  # (name, type, rank) of readable vectors of ground elements
         self.clk2 = None
+        self.init = False  # has an input `init`, asserted at power-on only
+        self.cond_driven = set()  # sinks that some when block drives
 
     # -- emission helpers ---------------------------------------------------
     def fresh(self, base):
@@ -230,7 +238,7 @@ class ModuleGen:
                 value = self.rng.randrange(-(1 << (w - 1)), 1 << (w - 1))
         name = self.fresh('c')
         self.emit('%%%s = firrtl.constant %d : %s' % (name, value, tstr(strip(t))))
-        return Val(name, strip(t), -1)
+        return Val(name, strip(t), -1, True)
 
     def access(self, root, path, ty):
         """The SSA name of a leaf of `root` along `path`; `ty` is root's type."""
@@ -261,14 +269,14 @@ class ModuleGen:
         self.emit('%%%s = firrtl.%s %%%s%s : (%s) -> %s' %
                   (name, opname, v.name, attrs, tstr(v.ty), tstr(rt)))
         self.used.add(v.name)
-        return Val(name, rt, v.dep)
+        return Val(name, rt, v.dep, v.known)
 
     def op2(self, opname, a, b, rt):
         name = self.fresh('e')
         self.emit('%%%s = firrtl.%s %%%s, %%%s : (%s, %s) -> %s' %
                   (name, opname, a.name, b.name, tstr(a.ty), tstr(b.ty), tstr(rt)))
         self.used.update((a.name, b.name))
-        return Val(name, rt, max(a.dep, b.dep))
+        return Val(name, rt, max(a.dep, b.dep), a.known and b.known)
 
     def coerce(self, v, t):
         """A value of exactly the ground integer type t (up to aliases)."""
@@ -289,9 +297,20 @@ class ModuleGen:
     def readable(self, maxdep):
         return self.pool(lambda v: v.dep < maxdep and is_int(v.ty))
 
-    def source(self, t, maxdep):
-        """Some value usable to drive a sink of ground type t."""
-        cands = self.readable(maxdep)
+    def prefer_known(self, cands, known=False):
+        """The known candidates if `known`, and mostly otherwise: unknown
+        bits hide every fault in the logic they reach."""
+        ks = [v for v in cands if v.known]
+        if known or (ks and self.chance(0.85)):
+            return ks
+        return cands
+
+    def source(self, t, maxdep, known=False, avoid=None):
+        """Some value usable to drive a sink of ground type t; a known one if
+        `known`; mostly not `avoid`."""
+        cands = self.prefer_known(self.readable(maxdep), known)
+        if avoid is not None and self.chance(0.9):
+            cands = [v for v in cands if v.name != avoid]
         if not cands or self.chance(0.1):
             return self.const(t)
         unused = [v for v in cands if v.name not in self.used]
@@ -303,8 +322,9 @@ class ModuleGen:
         return self.coerce(self.pick(cands), t)
 
     def operand(self, want_kind=None, maxw=10, minw=0):
-        cands = self.pool(lambda v: is_int(v.ty) and minw <= width(v.ty) <= maxw and
-                          (want_kind is None or kind(v.ty) == want_kind))
+        cands = self.prefer_known(self.pool(
+            lambda v: is_int(v.ty) and minw <= width(v.ty) <= maxw and
+            (want_kind is None or kind(v.ty) == want_kind)))
         if not cands:
             t = (want_kind or 'uint', min(maxw, max(minw, 3)))
             return self.const(t)
@@ -329,6 +349,7 @@ class ModuleGen:
             b = a if self.chance(0.1) else self.operand(k, maxw=12)
             if kind(b.ty) != k:
                 b = self.coerce(b, (k, width(b.ty)))
+            nonzero = False
             if op in ('div', 'rem') and self.chance(0.75):
                 # Mostly a divisor that is never 0: a quotient by 0 is
                 # unknown, and that spreads through the state it reaches.
@@ -336,6 +357,7 @@ class ModuleGen:
                 vals = [v for v in (range(1, 1 << w) if k == 'uint' else
                                     range(-(1 << (w - 1)), 1 << (w - 1))) if v]
                 b = self.const((k, w), self.pick(vals))
+                nonzero = True
             wa, wb = width(a.ty), width(b.ty)
             rt = {
                 'add': (k, max(wa, wb) + 1), 'sub': (k, max(wa, wb) + 1),
@@ -344,7 +366,10 @@ class ModuleGen:
                 'or': uint(max(wa, wb)), 'xor': uint(max(wa, wb)),
                 'cat': uint(wa + wb),
             }.get(op, uint(1))
-            return self.op2(op, a, b, rt)
+            v = self.op2(op, a, b, rt)
+            if op in ('div', 'rem') and not nonzero:
+                v.known = False  # a divisor of 0 gives x
+            return v
         if op in ('not', 'neg', 'andr', 'orr', 'xorr', 'asUInt', 'asSInt', 'cvt'):
             a = self.operand(maxw=12)
             k, w = kind(a.ty), width(a.ty)
@@ -392,7 +417,7 @@ class ModuleGen:
             self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
                 name, sel.name, a.name, b.name, tstr(sel.ty), tstr(a.ty), tstr(b.ty), tstr(rt)))
             self.used.update((sel.name, a.name, b.name))
-            return Val(name, rt, max(sel.dep, a.dep, b.dep))
+            return Val(name, rt, max(sel.dep, a.dep, b.dep), sel.known and a.known and b.known)
         if op == 'const':
             return self.const(self.rand_ground(8))
         if op == 'node':
@@ -408,7 +433,7 @@ class ModuleGen:
             if top and a.ty[0] != 'alias':
                 self.force_targets.append(Val(name, a.ty, a.dep))
             self.used.add(a.name)
-            return Val(name, a.ty, a.dep)
+            return Val(name, a.ty, a.dep, a.known)
         if op == 'probe':
             a = self.operand()
             p = self.fresh('p')
@@ -416,7 +441,7 @@ class ModuleGen:
             name = self.fresh('e')
             self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (name, p, tstr(('probe', a.ty))))
             self.used.add(a.name)
-            return Val(name, a.ty, a.dep)
+            return Val(name, a.ty, a.dep, a.known)
         # Shapes that the folds answer with an operand.
         a = self.operand(minw=1)
         k, w = kind(a.ty), width(a.ty)
@@ -437,7 +462,7 @@ class ModuleGen:
         name = self.fresh('e')
         self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
             name, sel.name, a.name, a.name, tstr(sel.ty), tstr(a.ty), tstr(a.ty), tstr(strip(a.ty))))
-        return Val(name, strip(a.ty), max(a.dep, sel.dep))
+        return Val(name, strip(a.ty), max(a.dep, sel.dep), a.known and sel.known)
 
     def gen_subaccess(self):
         """A dynamic read of a vector, by an index that may be out of range
@@ -462,7 +487,9 @@ class ModuleGen:
     def clock_for(self, constant=True):
         """The clock of a register or memory port: mostly the module's, with
         the clocks feature also a second input clock, a constant, the
-        inverted clock or a clock made of logic."""
+        inverted clock or a clock made of logic. `self.ticks` tells whether
+        it rises in some cycles, knowably."""
+        self.ticks = True
         if 'clocks' not in self.features or self.chance(0.85):
             return self.clk
         roll = self.rng.random()
@@ -470,6 +497,7 @@ class ModuleGen:
             return self.clk2
         name = self.fresh('k')
         if roll < 0.36 and constant:
+            self.ticks = False
             if self.chance(0.5):
                 self.emit('%%%s = firrtl.specialconstant %d : %s' % (name, self.rng.randint(0, 1), tstr(CLOCK)))
             else:
@@ -484,8 +512,11 @@ class ModuleGen:
             return name
         # The clock gated by logic of inputs and registers, which no clock
         # can reach: it rises in the cycles that enable it.
-        cands = self.pool(lambda v: v.dep < 0 and strip(v.ty) == uint(1))
-        v = self.pick(cands) if cands else self.const(uint(1))
+        # Mostly a bit of the inputs: a clock gated by a reset ticks in reset
+        # cycles only.
+        cands = self.prefer_known(self.pool(lambda v: v.dep < 0 and strip(v.ty) == uint(1)))
+        v = self.pick(cands) if cands and self.chance(0.3) else self.known_bit(0, const=0)
+        self.ticks = v.known
         u = self.fresh('k')
         self.emit('%%%s = firrtl.asUInt %%%s : (%s) -> %s' % (u, self.clk, tstr(CLOCK), tstr(uint(1))))
         g = self.op2('and', Val(u, uint(1), -1), v, uint(1))
@@ -495,7 +526,7 @@ class ModuleGen:
     def known_bit(self, maxdep, const=0.25):
         """A known one-bit value that changes from cycle to cycle, a bit of
         an input; or sometimes the constant 1."""
-        cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name not in ('rst', 'init')]
         if not cands or self.chance(const):
             return self.const(uint(1), 1)
         v = self.pick(cands)
@@ -511,8 +542,15 @@ class ModuleGen:
         return self.rank
 
     def add_leaves(self, root, ty, dep, rank=None, sink_if=None, readable=True,
-                   regs=None):
-        """Registers the leaves of a declared value as readable and/or sinks."""
+                   regs=None, known=False, sink_known=None, observed=False):
+        """Registers the leaves of a declared value as readable and/or sinks.
+        `known` (a flag, or a function of the leaf's path) marks the readable
+        leaves known, `sink_known` (by default `known`) the sinks."""
+        known_at = known if callable(known) else (lambda path: known)
+        if sink_known is None:
+            sink_known = known_at
+        elif not callable(sink_known):
+            sink_known = (lambda flag: lambda path: flag)(sink_known)
         for path, lt, flip in leaves(ty):
             name = self.access(root, path, ty) if path else root
             if lt[0] == 'clock':
@@ -523,13 +561,16 @@ class ModuleGen:
                 continue
             if sink_if is not None and sink_if(flip):
                 s = Sink(name, lt, rank)
+                s.known = sink_known(path)
+                s.observed = observed
+                s.root, s.path = root, path
                 self.sinks.append(s)
                 if regs is not None:
                     regs.append(s)
                 if readable:
-                    self.add(Val(name, lt, dep))
+                    self.add(Val(name, lt, dep, known_at(path)))
             else:
-                self.add(Val(name, lt, dep))
+                self.add(Val(name, lt, dep, known_at(path)))
 
     def decl_wire(self):
         r = self.next_rank()
@@ -564,8 +605,11 @@ class ModuleGen:
         elif ty[0] != 'alias':
             self.force_targets.append(Val(name, ty, r))
         before = len(self.scopes[-1])
-        self.add_leaves(name, ty, r, rank=r, sink_if=lambda f: True)
-        if self.chance(0.5):
+        # Most wires are known: driven by known values under known conditions.
+        observed = self.chance(0.5)
+        self.add_leaves(name, ty, r, rank=r, sink_if=lambda f: True,
+                        known=self.chance(0.85), observed=observed)
+        if observed:
             # What its when blocks and muxes drive shows at an output;
             # the other wires stay for the folds of unread wires.
             self.observe += [('w', v) for v in self.scopes[-1][before:]]
@@ -583,7 +627,7 @@ class ModuleGen:
             else:
                 rv_sig = self.pick(self.resets)
                 rsig, rtype = rv_sig.name, rv_sig.ty
-                cands = self.pool(lambda v: v.dep < 0 and v.ty == ty)
+                cands = self.prefer_known(self.pool(lambda v: v.dep < 0 and v.ty == ty))
                 rv = self.pick(cands) if cands and self.chance(0.4) else self.const(ty)
             forceable = self.chance(0.08)
             if forceable:
@@ -601,9 +645,13 @@ class ModuleGen:
             ty = self.rand_agg() if self.chance(0.3) else self.rand_ground()
             self.emit('%%%s = firrtl.reg %%%s : %s, %s' % (name, clk, tstr(CLOCK), tstr(ty)))
         leafs = []
-        self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs)
+        # Most registers that tick are known: driven at the top level, by
+        # known values, also under when blocks.
+        known = self.ticks and (reset is None or reset.known) and self.chance(0.9)
+        self.add_leaves(name, ty, -1, rank=INF, sink_if=lambda f: True, regs=leafs,
+                        known=known, observed=True)
         self.regs.append((leafs, reset))
-        self.observe += [('r', Val(l.name, l.ty, -1)) for l in leafs]
+        self.observe += [('r', Val(l.name, l.ty, -1, known)) for l in leafs]
         if strip(ty)[0] == 'vector' and is_int(strip(ty)[1]):
             self.vectors.append((name, ty, -1))
 
@@ -729,7 +777,8 @@ class ModuleGen:
                     self.feedback.append((en, src, dt))
 
     def known_data(self, sink):
-        ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1]
+        ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and
+               v.name not in ('rst', 'init')]
         if not ins:
             return self.const(strip(sink.ty))
         return self.coerce(self.pick(ins), strip(sink.ty))
@@ -738,7 +787,13 @@ class ModuleGen:
         """(warm, address): a counter reset to 0 that counts to `depth` and
         stops; `warm` is 1 while it counts and `address` is its value. None
         without a reset."""
-        if self.resets and self.resets[0].name == 'rst':
+        if self.init:
+            # Reset at power-on only: a later reset would start the sweep
+            # again, and resets come too often for a long one to end. Its
+            # reset is asynchronous, so that the kind of it shows in cycle 0.
+            a = self.op1('asAsyncReset', Val('init', uint(1), -1, True), ASYNC)
+            rsig, rtype = a.name, ASYNC
+        elif self.resets and self.resets[0].name == 'rst':
             rsig, rtype = 'rst', uint(1)
         elif self.arst:
             rsig, rtype = self.arst, ASYNC
@@ -770,7 +825,7 @@ class ModuleGen:
             # Of the inputs, which are known: a write to an unknown address
             # makes every word unknown. Few words, so that reads find them
             # written.
-            ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+            ins = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name not in ('rst', 'init')]
             if ins:
                 v = self.pick(ins)
                 if self.chance(0.7):  # the words 0 and 1
@@ -828,19 +883,27 @@ class ModuleGen:
                 return shared['a']
             if fname == 'en':
                 if kind == 'r':
-                    return self.known_bit(r) if self.chance(0.2) else self.const(uint(1), 1)
+                    # A disabled read reads unknown data: mostly on.
+                    return self.known_bit(r) if self.chance(0.05) else self.const(uint(1), 1)
                 if addr_role == 'second' and 'wact' in shared:
                     if kind == 'w':
                         return self.op1('not', shared['wact'], uint(1))
                     return self.known_bit(r, const=0.6)  # its wmode keeps it off
                 # A write under a read of undefined mode makes the read
                 # unknown: such a memory writes in some cycles only.
-                const = 0 if shared['ruw'] == 'Undefined' else 0.6 if kind == 'rw' else 0.25
-                b = swept(self.known_bit(r, const=const), uint(1))
-                if shared['warm'] is not None and self.resets and self.resets[0].name == 'rst':
+                # A read in flight while its word is written is unknown too:
+                # a writer mostly writes in a quarter of the cycles.
+                const = 0 if shared['ruw'] == 'Undefined' else 0.6 if kind == 'rw' else 0.1
+                b = self.known_bit(r, const=const)
+                if kind == 'w' and self.chance(0.6):
+                    b = self.op2('and', b, self.known_bit(r, const=0), uint(1))
+                b = swept(b, uint(1))
+                guard = (Val('init', uint(1), -1, True) if self.init else
+                         self.resets[0] if self.resets and self.resets[0].name == 'rst' else None)
+                if shared['warm'] is not None and guard is not None:
                     # The counter is unknown until the first reset: no
                     # write while it is asserted.
-                    nr = self.op1('not', self.resets[0], uint(1))
+                    nr = self.op1('not', guard, uint(1))
                     b = self.op2('and', b, nr, uint(1))
                 shared['en'] = b
                 if kind == 'w':
@@ -849,8 +912,8 @@ class ModuleGen:
             if fname == 'wmode':
                 # Mostly reading: a read-write port reads unknown data in
                 # the cycle after a write.
-                b = self.known_bit(r, const=0)
-                if self.chance(0.6):
+                b = self.op2('and', self.known_bit(r, const=0), self.known_bit(r, const=0), uint(1))
+                if self.chance(0.4):
                     b = self.op2('and', b, self.known_bit(r, const=0), uint(1))
                 if addr_role == 'second' and 'wact' in shared:
                     return self.op2('and', b, self.op1('not', shared['wact'], uint(1)), uint(1))
@@ -879,7 +942,10 @@ class ModuleGen:
             ', '.join('%' + x for x in results), name, sub.name,
             ', '.join('%s %s: %s' % (d, n, tstr(t)) for d, n, t in sub.ports)))
         rst = [v for v in self.resets if v.name == 'rst']
+        # Mostly an instance of known inputs, whose known outputs are known.
+        inputs_known = self.chance(0.85)
         for res, (d, n, t) in zip(results, sub.ports):
+            out_known = lambda path, n=n: inputs_known and (n, path) in sub.known_out
             if t[0] == 'probe':
                 v = self.fresh('e')
                 self.emit('%%%s = firrtl.ref.resolve %%%s : %s' % (v, res, tstr(t)))
@@ -895,12 +961,16 @@ class ModuleGen:
             before = len(self.scopes[-1])
             first_sink = len(self.sinks)
             if d == 'in':
-                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: not f, readable=False)
+                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: not f, readable=False,
+                                known=out_known, sink_known=inputs_known)
                 if n == 'rst' and rst:
                     # The instance is reset with its parent.
                     self.preset[res] = lambda sink: rst[0]
+                if n == 'init' and self.init:
+                    self.preset[res] = lambda sink: Val('init', uint(1), -1, True)
             else:
-                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False)
+                self.add_leaves(res, t, r, rank=r, sink_if=lambda f: f, readable=False,
+                                known=out_known, sink_known=inputs_known)
             for sink in self.sinks[first_sink:]:
                 # Mostly known inputs, so that the outputs are known too.
                 if sink.name not in self.preset and not sink.clock and self.chance(0.6):
@@ -908,7 +978,11 @@ class ModuleGen:
             self.observe += [('u', v) for v in self.scopes[-1][before:]]
 
     # -- statements ---------------------------------------------------------
-    def drive(self, s, maxdep=None, conn=None):
+    def drive(self, s, maxdep=None, conn=None, lively=False):
+        """Connects sink `s` (under a when if `maxdep` is given); a known sink
+        gets a known value, and with `lively` one that mostly changes from
+        cycle to cycle, so that the state it drives shows its clock and
+        reset."""
         if s.clock:
             # A memory port on a constant clock would never move.
             clk = self.clock_for(constant=False) if s.own_clock else self.clk
@@ -922,7 +996,7 @@ class ModuleGen:
             return
         limit = s.rank if maxdep is None else min(s.rank, maxdep)
         # An invalid register would stay unknown for good.
-        if self.chance(0.05) and s.rank != INF:
+        if self.chance(0.05) and s.rank != INF and not s.known:
             inv = self.fresh('inv')
             self.emit('%%%s = firrtl.invalidvalue : %s' % (inv, tstr(strip(s.ty))))
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
@@ -930,18 +1004,30 @@ class ModuleGen:
             return
         # A narrower source of the same kind through the extending connect.
         cands = [v for v in self.readable(limit)
-                 if kind(v.ty) == kind(s.ty) and width(v.ty) < width(s.ty)]
-        if cands and self.chance(0.15):
+                 if kind(v.ty) == kind(s.ty) and width(v.ty) < width(s.ty) and
+                 (v.known or not s.known)]
+        if cands and self.chance(0.15) and not lively:
             v = self.pick(cands)
             self.used.add(v.name)
             self.emit('firrtl.connect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
             return
-        v = self.source(s.ty, limit)
+        # A register that holds itself shows nothing of its clock or reset.
+        v = self.source(s.ty, limit, known=s.known, avoid=s.name if s.rank == INF else None)
+        if lively and self.chance(0.7):
+            # In some cycles a value of the inputs.
+            t = strip(s.ty)
+            v, d, sel = self.coerce(v, t), self.known_data(s), self.known_bit(0, const=0)
+            name = self.fresh('e')
+            self.emit('%%%s = firrtl.mux(%%%s, %%%s, %%%s) : (%s, %s, %s) -> %s' % (
+                name, sel.name, v.name, d.name, tstr(sel.ty), tstr(v.ty), tstr(d.ty), tstr(t)))
+            v = Val(name, t, max(v.dep, d.dep), True)
         self.used.add(v.name)
         self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
 
-    def gen_when(self, depth, conds_dep):
-        cands = self.pool(lambda v: strip(v.ty) == uint(1))
+    def gen_when(self, depth, conds_dep, conds_known=True):
+        """A when block, mostly of a known condition; the known sinks are
+        only driven under known conditions."""
+        cands = self.prefer_known(self.pool(lambda v: strip(v.ty) == uint(1)))
         roll = self.rng.random()
         if roll < 0.45 and roll >= 0.15:
             # A known condition that changes from cycle to cycle, so that
@@ -953,20 +1039,21 @@ class ModuleGen:
             const = self.chance(0.5)
             self.emit('%%%s = firrtl.constant %d : %s' % (
                 c, self.rng.randint(0, 1), '!firrtl.const.uint<1>' if const else '!firrtl.uint<1>'))
-            cond = Val(c, ('const', uint(1)) if const else uint(1), -1)
+            cond = Val(c, ('const', uint(1)) if const else uint(1), -1, True)
             ctype = '!firrtl.const.uint<1>' if const else '!firrtl.uint<1>'
         else:
             cond = self.pick(cands)
             ctype = tstr(cond.ty)
         dep = max(conds_dep, cond.dep)
+        known = conds_known and cond.known
         self.emit('firrtl.when %%%s : %s {' % (cond.name, ctype))
-        self.block(depth + 1, dep)
+        self.block(depth + 1, dep, known)
         if self.chance(0.6):
             self.emit('} else {')
-            self.block(depth + 1, dep)
+            self.block(depth + 1, dep, known)
         self.emit('}')
 
-    def block(self, depth, conds_dep):
+    def block(self, depth, conds_dep, conds_known=True):
         self.indent += 2
         self.scopes.append([])
         for _ in range(self.rng.randint(1, 4)):
@@ -974,12 +1061,23 @@ class ModuleGen:
             if roll < 0.25:
                 self.add(self.gen_expr())
             elif roll < 0.4 and depth < 3:
-                self.gen_when(depth, conds_dep)
+                self.gen_when(depth, conds_dep, conds_known)
             else:
                 targets = [s for s in self.sinks
-                           if s.rank > conds_dep and not s.clock and s.conditional]
+                           if s.rank > conds_dep and not s.clock and s.conditional and
+                           (conds_known or not s.known)]
+                seen = [s for s in targets if s.observed]
+                if seen and self.chance(0.85):
+                    # Mostly a sink that shows at an output.
+                    targets = seen
+                fresh = [s for s in targets if s.name not in self.cond_driven]
+                if fresh and self.chance(0.8):
+                    # Mostly one that no earlier when drives: a later when
+                    # that drives it in both blocks hides the earlier one.
+                    targets = fresh
                 if targets:
                     s = self.pick(targets)
+                    self.cond_driven.add(s.name)
                     self.drive(s)
         self.scopes.pop()
         self.indent -= 2
@@ -991,6 +1089,8 @@ class ModuleGen:
             ports.append(('in', 'clk2', CLOCK))
         if self.chance(0.9):
             ports.append(('in', 'rst', uint(1)))
+        if self.chance(0.9):
+            ports.append(('in', 'init', uint(1)))
         if self.chance(0.4):
             ports.append(('in', 'arst', ASYNC))
         for i in range(self.rng.randint(2, 5 if not is_sub else 3)):
@@ -1034,21 +1134,27 @@ class ModuleGen:
                 pass
             elif d == 'in':
                 if n == 'rst':
-                    self.resets.append(Val(n, t, -1))
+                    self.resets.append(Val(n, t, -1, True))
+                if n == 'init':
+                    self.init = True
                 if strip(t)[0] == 'vector' and is_int(strip(t)[1]):
                     self.vectors.append((n, t, -1))
-                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: f, readable=False)
+                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: f, readable=False,
+                                known=True, sink_known=self.chance(0.85), observed=True)
             else:
-                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: not f, readable=False)
+                self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: not f, readable=False,
+                                known=True, sink_known=self.chance(0.85), observed=True)
+        # The output leaves that are known while the inputs are.
+        self.known_out = {(s.root, s.path) for s in self.sinks if s.known}
         # Inputs are what forces drive and what their predicates read: a
         # force source that read its target would make a loop.
         self.inputs = self.pool()
         for v in self.pool():
-            if strip(v.ty) == uint(1) and v.name != 'rst' and self.chance(0.3):
+            if strip(v.ty) == uint(1) and v.name not in ('rst', 'init') and self.chance(0.3):
                 self.resets.append(v)
         # A reset of logic: asserted in the first cycle with `rst`, and then
         # more often, so that synchronous and asynchronous resets differ.
-        bits = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name != 'rst']
+        bits = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name not in ('rst', 'init')]
         if self.resets and self.resets[0].name == 'rst' and bits and self.chance(0.7):
             # In about a quarter of the cycles: a register reset in every
             # other cycle would mostly hold its reset value already.
@@ -1078,7 +1184,7 @@ class ModuleGen:
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, self.arst, tstr(ASYNC)))
             else:
                 rst = [v for v in self.resets if v.name == 'rst']
-                v = rst[0] if rst and self.chance(0.8) else self.source(uint(1), 0)
+                v = rst[0] if rst and self.chance(0.8) else self.source(uint(1), 0, known=True)
                 a = self.op1('asAsyncReset', v, ASYNC)
                 self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (n, a.name, tstr(ASYNC)))
         # Defaults: every sink is driven or invalidated before any when block.
@@ -1110,7 +1216,7 @@ class ModuleGen:
                 # A register that holds itself, holds its reset value or is
                 # never driven shows little of its clock and reset (without
                 # a reset it stays unknown): mostly it is driven.
-                if (roll < 0.3 or roll >= 0.85) and self.chance(0.85):
+                if (roll < 0.3 or roll >= 0.85) and (s.known or self.chance(0.85)):
                     roll = 0.5
                 if roll < 0.15:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
@@ -1119,7 +1225,7 @@ class ModuleGen:
                     self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' %
                               (s.name, reset.name, tstr(s.ty), tstr(reset.ty)))
                 elif roll < 0.85:
-                    self.drive(s)
+                    self.drive(s, lively=s.known)
         # Conditional connects.
         for _ in range(self.rng.randint(0, 3)):
             self.gen_when(0, -1)

@@ -11,9 +11,11 @@ constant flipped, a when condition negated, or a connect to an output dropped.
 Sites are chosen by what the rewrite means, never by whether it shows: a
 site is left out only where the change is no wrong rewrite by definition (a
 memory of undefined read-under-write mode, whose every mode refines it; the
-clock of a combinational read port, which clocks nothing; the mode of a
+clock of a combinational read port, which clocks nothing, or a constant
+clock, which never rises; the mode of a
 memory where no port can read under another's write; a register, constant,
-connect or when block of no bits). A mutant that happens to compute the same is a site not caught.
+connect or when block of no bits; a connect that a later one in its own or
+an enclosing block always overrides, and a when block holding only such). A mutant that happens to compute the same is a site not caught.
 """
 
 import re
@@ -130,6 +132,11 @@ REG = re.compile(r'^(\s*)(%s(?:, %s)?) = firrtl\.(reg|regreset) (%s)(.*?) : (.*)
 CONNECT = re.compile(r'^(\s*)firrtl\.(matchingconnect|connect) (%s), (%s) : (.*)$' % (NAME, NAME))
 
 
+def constant_clock(mod, v):
+    """Whether `v` is a constant clock, which never rises."""
+    return mod.defs.get(v, ('',))[0] == 'specialconstant'
+
+
 def clock_stuck(lines, mods, rng, fresh):
     """A register, or a memory port that is clocked, clocked by a constant 0."""
     sites = []
@@ -137,11 +144,14 @@ def clock_stuck(lines, mods, rng, fresh):
         for i in range(mod.start, mod.end):
             m = REG.match(lines[i])
             if m:
-                if has_bits(split_top(m.group(6))[1]):  # a register of no bits clocks nothing
+                # The register's type is the last (its probe's, if forceable).
+                # One of no bits, or on a clock that never rises, is no site.
+                if has_bits(split_top(m.group(6))[-1]) and not constant_clock(mod, m.group(4)):
                     sites.append((i, 'reg', m))
                 continue
             c = CONNECT.match(lines[i])
-            if c and c.group(5).strip() == '!firrtl.clock' and c.group(3) in mod.root:
+            if (c and c.group(5).strip() == '!firrtl.clock' and c.group(3) in mod.root and
+                    not constant_clock(mod, c.group(4))):
                 port, field = mod.root[c.group(3)]
                 if field == 'clk' and port in mod.memports:
                     _, kind, lat = mod.memports[port]
@@ -363,13 +373,12 @@ WHEN = re.compile(r'^(\s*)firrtl\.when (%s) : (\S+) \{$' % NAME)
 
 
 def drives_bits(lines, i):
-    """Whether the when of line i connects a value of at least one bit."""
+    """Whether the when of line i holds a live connect of some bit."""
     depth = 0
-    for line in lines[i:]:
-        c = CONNECT.match(line)
-        if c and has_bits(split_top(c.group(5))[0]):
+    for j in range(i, len(lines)):
+        if live_connect(lines, j):
             return True
-        depth += line.count('{') - line.count('}')
+        depth += lines[j].count('{') - lines[j].count('}')
         if depth <= 0:
             return False
     return False
@@ -390,6 +399,33 @@ def when_negated(lines, mods, rng, fresh):
                   'condition of the when of line %d negated' % (i + 1))
 
 
+def overridden(lines, i, sink):
+    """Whether the connect of line i to `sink` is always overridden: a later
+    connect to the same value in its own block or an enclosing one, which
+    last-connect semantics lets win whatever the conditions."""
+    depth = low = 0
+    for line in lines[i + 1:]:
+        stripped = line.strip()
+        if stripped.startswith('}'):
+            depth -= 1
+            low = min(low, depth)
+        if stripped.endswith('{'):
+            if re.match(r'^\s*firrtl\.(?:ext)?module\b', line):
+                return False
+            depth += 1
+        c = CONNECT.match(line)
+        if c and c.group(3) == sink and depth == low:
+            return True
+    return False
+
+
+def live_connect(lines, i):
+    """Whether line i is a connect of some bit that is not always overridden."""
+    c = CONNECT.match(lines[i])
+    return (c is not None and has_bits(split_top(c.group(5))[0]) and
+            not overridden(lines, i, c.group(3)))
+
+
 def has_bits(t):
     """Whether a printed type holds at least one bit."""
     return re.search(r'int<[1-9]|clock|reset', t) is not None
@@ -401,7 +437,7 @@ def connect_dropped(lines, mods, rng, fresh):
     for mod in mods:
         for i in range(mod.start, mod.end):
             c = CONNECT.match(lines[i])
-            if c and mod.base(c.group(3)) in mod.ports and has_bits(split_top(c.group(5))[0]):
+            if c and mod.base(c.group(3)) in mod.ports and live_connect(lines, i):
                 sites.append(i)
     if not sites:
         return None

@@ -73,6 +73,12 @@ BitValue Simulator::inputValue(const std::string &path, const Leaf &leaf) {
   // and then come back in about a fifth of the cycles.
   if (isResetInput(portName, leaf))
     return BitValue::of(1, cycle < 2 || mix(s) % 5 == 0);
+  // A uint<1> named init is a power-on reset: held in the first two cycles
+  // only, for the state that must start once and run on, as a counter that
+  // writes every word of a memory after power-on.
+  if (leaf.width == 1 && !leaf.isSigned && leaf.suffix.empty() &&
+      portName == "init")
+    return BitValue::of(1, cycle < 2);
   llvm::APInt v(leaf.width, 0);
   for (unsigned i = 0; i * 64 < leaf.width; ++i) {
     unsigned n = std::min(64u, leaf.width - i * 64);
