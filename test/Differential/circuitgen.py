@@ -210,7 +210,9 @@ class ModuleGen:
         return xs[self.rng.randrange(len(xs))]
 
     def rand_ground(self, maxw=8, allow_zero=True):
-        w = self.pick([0, 1, 1, 2, 3, 4, 5, 8] if allow_zero else [1, 1, 2, 3, 4, 5, 8])
+        # Zero widths are rarer: what is made of them is a constant.
+        w = self.pick([0, 1, 1, 2, 3, 4, 5, 8, 1, 1, 2, 3, 4, 5, 6, 8] if allow_zero else
+                      [1, 1, 2, 3, 4, 5, 8])
         w = min(w, maxw)
         return uint(w) if self.chance(0.65) else sint(w)
 
@@ -734,7 +736,9 @@ class ModuleGen:
                     continue
                 if ft[0] == 'clock':
                     sink = Sink(fval, ft, INF, clock=True)
-                    sink.own_clock = True
+                    # The sweeping writer is on the counter's clock: on
+                    # another it would leave words unwritten.
+                    sink.own_clock = not (orderly and k != 'r' and addr_role == 'shared')
                     self.sinks.append(sink)
                     continue
                 # Addresses and enables rank with the memory, so that a node of
@@ -1027,9 +1031,11 @@ class ModuleGen:
     def gen_when(self, depth, conds_dep, conds_known=True):
         """A when block, mostly of a known condition; the known sinks are
         only driven under known conditions."""
-        cands = self.prefer_known(self.pool(lambda v: strip(v.ty) == uint(1)))
+        # Not a reset: its blocks would show in reset cycles only.
+        cands = self.prefer_known(self.pool(
+            lambda v: strip(v.ty) == uint(1) and v not in self.resets))
         roll = self.rng.random()
-        if roll < 0.45 and roll >= 0.15:
+        if roll < 0.65 and roll >= 0.15:
             # A known condition that changes from cycle to cycle, so that
             # both of its blocks show.
             cond = self.known_bit(0, const=0)
@@ -1067,11 +1073,11 @@ class ModuleGen:
                            if s.rank > conds_dep and not s.clock and s.conditional and
                            (conds_known or not s.known)]
                 seen = [s for s in targets if s.observed]
-                if seen and self.chance(0.85):
+                if seen and self.chance(0.95):
                     # Mostly a sink that shows at an output.
                     targets = seen
                 fresh = [s for s in targets if s.name not in self.cond_driven]
-                if fresh and self.chance(0.8):
+                if fresh and self.chance(0.9):
                     # Mostly one that no earlier when drives: a later when
                     # that drives it in both blocks hides the earlier one.
                     targets = fresh
@@ -1136,14 +1142,17 @@ class ModuleGen:
                 if n == 'rst':
                     self.resets.append(Val(n, t, -1, True))
                 if n == 'init':
+                    # Not an operand: it is 0 after cycle 1, and a when or
+                    # mux of it shows one of its blocks in two cycles only.
                     self.init = True
+                    continue
                 if strip(t)[0] == 'vector' and is_int(strip(t)[1]):
                     self.vectors.append((n, t, -1))
                 self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: f, readable=False,
-                                known=True, sink_known=self.chance(0.85), observed=True)
+                                known=True, sink_known=self.chance(0.95), observed=True)
             else:
                 self.add_leaves(n, t, -1, rank=INF, sink_if=lambda f: not f, readable=False,
-                                known=True, sink_known=self.chance(0.85), observed=True)
+                                known=True, sink_known=self.chance(0.95), observed=True)
         # The output leaves that are known while the inputs are.
         self.known_out = {(s.root, s.path) for s in self.sinks if s.known}
         # Inputs are what forces drive and what their predicates read: a
@@ -1259,17 +1268,19 @@ class ModuleGen:
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (port, v.name, tstr(t), tstr(v.ty)))
 
     def gen_forces(self):
-        if not self.chance(0.35):
+        # A forced declaration shows nothing of what drives it: forces are
+        # few.
+        if not self.chance(0.25):
             return
         stable = lambda t: [v for v in self.inputs if v.ty == t]
         for v in self.force_targets:
-            if not self.chance(0.3):
+            if not self.chance(0.2):
                 continue
             srcs = stable(v.ty)
             src = self.pick(srcs) if srcs and self.chance(0.5) else self.const(v.ty)
             self.emit('firrtl.force %%%s, %%%s : %s, %s' % (v.name, src.name, tstr(v.ty), tstr(v.ty)))
         for ref, ty in self.forceable:
-            if not is_int(ty) or ty[0] == 'alias' or not self.chance(0.6):
+            if not is_int(ty) or ty[0] == 'alias' or not self.chance(0.4):
                 continue
             srcs = stable(ty)
             src = self.pick(srcs) if srcs and self.chance(0.5) else self.const(ty)

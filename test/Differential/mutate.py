@@ -15,7 +15,8 @@ clock of a combinational read port, which clocks nothing, or a constant
 clock, which never rises; the mode of a
 memory where no port can read under another's write; a register, constant,
 connect or when block of no bits; a connect that a later one in its own or
-an enclosing block always overrides, and a when block holding only such). A mutant that happens to compute the same is a site not caught.
+an enclosing block always overrides, a when block holding only such, and a
+constant or mux whose value only reaches such connects). A mutant that happens to compute the same is a site not caught.
 """
 
 import re
@@ -338,7 +339,13 @@ MUX = re.compile(r'^(.*= firrtl\.mux\()(%s), (%s), (%s)(\) : \()(.*)(\) -> .*)$'
 
 def mux_swapped(lines, mods, rng, fresh):
     """The arms of a mux swapped."""
-    sites = [(i, m) for i, l in enumerate(lines) for m in [MUX.match(l)] if m]
+    sites = []
+    for i, l in enumerate(lines):
+        m = MUX.match(l)
+        if m:
+            mod = module_of(mods, i)
+            if mod is None or not dead_value(lines, mod, DEF.match(l).group(2)):
+                sites.append((i, m))
     if not sites:
         return None
     i, m = rng.choice(sites)
@@ -358,7 +365,8 @@ def constant_bit(lines, mods, rng, fresh):
         m = CONST.match(l)
         if m:
             t = int_type(m.group(4))
-            if t and t[1] >= 1:
+            mod = module_of(mods, i)
+            if t and t[1] >= 1 and (mod is None or not dead_value(lines, mod, DEF.match(l).group(2))):
                 sites.append((i, m, t))
     if not sites:
         return None
@@ -399,13 +407,51 @@ def when_negated(lines, mods, rng, fresh):
                   'condition of the when of line %d negated' % (i + 1))
 
 
+def block_covers(lines, j, sink):
+    """(whether the block starting at line j always connects `sink`, the
+    line of its closing brace)."""
+    covered, depth = False, 0
+    while j < len(lines):
+        stripped = lines[j].strip()
+        if depth == 0 and stripped.startswith('}'):
+            return covered, j
+        if depth == 0 and WHEN.match(lines[j]):
+            c, j = when_covers(lines, j, sink)
+            covered |= c
+            j += 1
+            continue
+        c = CONNECT.match(lines[j])
+        if depth == 0 and c and c.group(3) == sink:
+            covered = True
+        if stripped.startswith('}'):
+            depth -= 1
+        if stripped.endswith('{'):
+            depth += 1
+        j += 1
+    return False, j
+
+
+def when_covers(lines, j, sink):
+    """(whether the when of line j connects `sink` in both of its blocks,
+    the line of its last closing brace)."""
+    then, end = block_covers(lines, j + 1, sink)
+    if end < len(lines) and lines[end].strip() == '} else {':
+        other, end = block_covers(lines, end + 1, sink)
+        return then and other, end
+    return False, end
+
+
 def overridden(lines, i, sink):
     """Whether the connect of line i to `sink` is always overridden: a later
-    connect to the same value in its own block or an enclosing one, which
-    last-connect semantics lets win whatever the conditions."""
+    connect to the same value in its own block or an enclosing one, or a
+    later when there that connects it in both blocks, which last-connect
+    semantics lets win whatever the conditions."""
     depth = low = 0
-    for line in lines[i + 1:]:
+    for j in range(i + 1, len(lines)):
+        line = lines[j]
         stripped = line.strip()
+        if depth == low and WHEN.match(line) and when_covers(lines, j, sink)[0]:
+            return True
         if stripped.startswith('}'):
             depth -= 1
             low = min(low, depth)
@@ -424,6 +470,42 @@ def live_connect(lines, i):
     c = CONNECT.match(lines[i])
     return (c is not None and has_bits(split_top(c.group(5))[0]) and
             not overridden(lines, i, c.group(3)))
+
+
+def dead_value(lines, mod, v, seen=None):
+    """Whether value `v` of module `mod` only reaches connects that are
+    always overridden: through the ops that compute from it, into such
+    connects and nothing else."""
+    seen = set() if seen is None else seen
+    if v in seen:
+        return True
+    seen.add(v)
+    use = re.compile(r'%s(?![\w$.\-])' % re.escape(v))
+    for j in range(mod.start + 1, mod.end):
+        line = lines[j]
+        if not use.search(line):
+            continue
+        d = DEF.match(line)
+        if d and d.group(2) == v:
+            continue  # its definition
+        c = CONNECT.match(line)
+        if c:
+            if c.group(4) != v or c.group(3) == v or not overridden(lines, j, c.group(3)):
+                return False
+            continue
+        if d and d.group(4) not in ('mem', 'instance', 'regreset', 'reg', 'wire'):
+            names = [d.group(2)] + re.findall(NAME, d.group(3))
+            if all(dead_value(lines, mod, n, seen) for n in names):
+                continue
+        return False
+    return True
+
+
+def module_of(mods, i):
+    for mod in mods:
+        if mod.start <= i < mod.end:
+            return mod
+    return None
 
 
 def has_bits(t):
@@ -471,18 +553,20 @@ def mutate(text, cls, rng, **limits):
 
 
 def main():
-    """mutate.py FILE: every class's mutant of FILE (seed 0), each headed by
-    `// CLASS: what` and split by `// -----`, for orbek-opt --split-input-file."""
+    """mutate.py FILE [N]: every class's mutant of FILE for the seeds 0 to
+    N-1 (default 1), each headed by `// CLASS: what` and split by
+    `// -----`, for orbek-opt --split-input-file."""
     import random
     import sys
     text = open(sys.argv[1]).read()
     out = []
-    for cls, _ in CLASSES:
-        got = mutate(text, cls, random.Random(0), max_read=4, max_write=4)
-        if got:
-            out.append('// %s: %s\n%s' % (cls, got[1], got[0]))
-        else:
-            out.append('// %s: no site\n' % cls)
+    for seed in range(int(sys.argv[2]) if len(sys.argv) > 2 else 1):
+        for cls, _ in CLASSES:
+            got = mutate(text, cls, random.Random(seed), max_read=4, max_write=4)
+            if got:
+                out.append('// %s: %s\n%s' % (cls, got[1], got[0]))
+            else:
+                out.append('// %s: no site\n' % cls)
     sys.stdout.write('// -----\n'.join(out))
 
 
