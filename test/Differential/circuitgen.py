@@ -16,14 +16,19 @@ memory ports on a second clock input, constant, inverted and gated clocks),
 `subaccess` (dynamic reads by indices that may be unknown or out of range),
 `latency` (read latencies 0 to 3, write latencies 1 to 3).
 
-State is made observable: most registers are reset, by `rst` or by logic of
-it; most memories are "orderly" (addresses, enables and masks of the inputs,
-one writer at a time, reads at the written address in the same or the next
-cycle, every word written once after a reset by a counter that sweeps the
-addresses, read-write ports mostly reading); every submodule is instantiated,
-mostly with known inputs; when conditions and mux selectors are often bits of
-the inputs; and each register leaf, memory read data, instance output and the
-leaves of half the wires get an output port of their own.
+State is made observable: the generator tracks which values are known once
+reset is over, and most sinks (wires, registers, outputs, instance inputs)
+are driven by known values only, under known conditions; most registers are
+reset, by `rst` or by logic of it, and take a value of the inputs that
+changes from cycle to cycle; most memories are "orderly" (addresses,
+enables and masks of the inputs, one writer at a time, reads at the written
+address in the same or the next cycle, every word written once after
+power-on, the input `init`, by a counter that sweeps the addresses,
+read-write ports mostly reading); every submodule is instantiated, mostly
+with known inputs; when conditions and mux selectors are mostly bits of the
+inputs, and when blocks mostly drive observed sinks no earlier when drives;
+and each register leaf, memory read data, instance output and the leaves of
+half the wires get an output port of their own.
 
 Every sink but a register is driven (or invalidated) at the top level before
 any conditional connect, so every value is fully initialized. Combinational
