@@ -1038,7 +1038,7 @@ class ModuleGen:
         only driven under known conditions."""
         # Not a reset: its blocks would show in reset cycles only.
         cands = self.prefer_known(self.pool(
-            lambda v: strip(v.ty) == uint(1) and v not in self.resets))
+            lambda v: strip(v.ty) == uint(1) and v.name not in {r.name for r in self.resets}))
         roll = self.rng.random()
         if roll < 0.65 and roll >= 0.15:
             # A known condition that changes from cycle to cycle, so that

@@ -12,14 +12,19 @@ Sites are chosen by what the rewrite means, never by whether it shows: a
 site is left out only where the change is no wrong rewrite by definition (a
 memory of undefined read-under-write mode, whose every mode refines it; the
 clock of a combinational read port, which clocks nothing, or a constant
-clock, which never rises; the mode of a
-memory where no port can read under another's write; a register, constant,
-connect or when block of no bits; a connect that a later one in its own or
-an enclosing block always overrides, a when block holding only such, and a
-constant or mux whose value only reaches such connects). A mutant that happens to compute the same is a site not caught.
+clock, which never rises; the mode of a memory where no port can read under
+another's write; a register, constant, connect or when block of no bits; a
+connect that a later one in its own or an enclosing block, or a later when
+there in both of its blocks, always overrides, a connect of the value its
+sink holds there already, a when block holding only such, and a constant or
+mux whose value only reaches overridden connects or the reset value of a
+register whose synchronous reset on a constant clock never applies, nor the
+polarity or value of that reset). A mutant that happens to compute the same
+is a site not caught.
 """
 
 import re
+import threading
 
 NAME = r'%[\w$.\-]+'
 DEF = re.compile(r'^(\s*)(%s)((?:, %s)*) = firrtl\.([\w.]+)(.*)$' % (NAME, NAME))
@@ -230,20 +235,30 @@ def latency_changed(lines, mods, rng, fresh, max_read=1, max_write=1):
 RESET = re.compile(r'^(\s*)(%s(?:, %s)?) = firrtl\.regreset (%s), (%s), (%s)(.*?) : (.*)$' % (NAME, NAME, NAME, NAME, NAME))
 
 
-def reset_sites(lines, mods):
+def never_reset(mod, m):
+    """Whether the register of RESET match `m` never takes its reset value:
+    a synchronous reset on a clock that never rises."""
+    return constant_clock(mod, m.group(3)) and split_top(m.group(7))[1] != '!firrtl.asyncreset'
+
+
+def reset_sites(lines, mods, applied=False):
+    """The registers with a reset of some bits; with `applied` only those
+    whose reset may apply."""
     sites = []
     for mod in mods:
         for i in range(mod.start, mod.end):
             m = RESET.match(lines[i])
             if m and has_bits(split_top(m.group(7))[2]):  # no bits, nothing to reset
-                sites.append((i, m, mod))
+                if not (applied and never_reset(mod, m)):
+                    sites.append((i, m, mod))
     return sites
 
 
-def pick_reset_site(lines, mods, rng):
-    """A register with a reset drawn at random: its line, match, operand
-    types, indentation, reset operand and reset type; None if none."""
-    sites = reset_sites(lines, mods)
+def pick_reset_site(lines, mods, rng, applied=False):
+    """A register with a reset drawn at random (`applied` as for
+    reset_sites): its line, match, operand types, indentation, reset
+    operand and reset type; None if none."""
+    sites = reset_sites(lines, mods, applied)
     if not sites:
         return None
     i, m, _ = rng.choice(sites)
@@ -258,7 +273,7 @@ def regreset(m, clk, rst, rv, types):
 
 def reset_polarity(lines, mods, rng, fresh):
     """A register's reset inverted."""
-    site = pick_reset_site(lines, mods, rng)
+    site = pick_reset_site(lines, mods, rng, applied=True)
     if site is None:
         return None
     i, m, types, ind, rst, rt = site
@@ -306,7 +321,7 @@ def flipped(value, signed, width, bit):
 def reset_value(lines, mods, rng, fresh):
     """A register's reset value with one bit flipped."""
     sites = []
-    for i, m, mod in reset_sites(lines, mods):
+    for i, m, mod in reset_sites(lines, mods, applied=True):
         t = int_type(split_top(m.group(7))[2])
         if t and t[1] >= 1:
             sites.append((i, m, t))
@@ -465,11 +480,89 @@ def overridden(lines, i, sink):
     return False
 
 
+def opener(lines, j):
+    """The line that opens the block closed at line j, which starts with
+    `}`: for the then block of a when (`} else {`) or its else block, the
+    when itself."""
+    depth = 1
+    for k in range(j - 1, -1, -1):
+        stripped = lines[k].strip()
+        if stripped.startswith('}'):
+            if not stripped.endswith('{'):
+                depth += 1
+        elif stripped.endswith('{'):
+            depth -= 1
+            if depth == 0:
+                return k
+    return 0
+
+
+ACCESS = re.compile(r'^\s*(%s) = firrtl\.sub(?:field|index|access) (%s)\[' % (NAME, NAME))
+
+
+# Per thread (difftest mutates in several): the lines last asked about and
+# the root of each access in them.
+_ACCESSES = threading.local()
+
+
+def overlaps(lines, a, b):
+    """Whether the values a and b may share a bit: one is reached from the
+    other by field, index and dynamic accesses (names of every module)."""
+    if getattr(_ACCESSES, 'lines', None) is not lines:
+        _ACCESSES.lines = lines
+        _ACCESSES.root = {m.group(1): m.group(2) for m in map(ACCESS.match, lines) if m}
+    root = _ACCESSES.root
+
+    def chain(v):
+        out = [v]
+        while v in root and len(out) < 64:
+            v = root[v]
+            out.append(v)
+        return out
+    return a in chain(b) or b in chain(a)
+
+
+def repeats(lines, i):
+    """Whether the connect of line i gives its sink the value the sink holds
+    there anyway: the connect before it on the way from the module's top,
+    with no when in between that may connect the sink, has the same
+    source."""
+    c = CONNECT.match(lines[i])
+    sink, src, types = c.group(3), c.group(4), c.group(5)
+    j = i - 1
+    while j >= 0:
+        line = lines[j]
+        stripped = line.strip()
+        if MODULE.match(line):
+            return False
+        if stripped == '} else {':
+            # In an else block: its then block did not run.
+            j = opener(lines, j) - 1
+            continue
+        if stripped.startswith('}'):
+            # A statement with blocks before it, which may connect the sink.
+            h = opener(lines, j)
+            for k in range(h, j):
+                d = CONNECT.match(lines[k])
+                if d and overlaps(lines, d.group(3), sink):
+                    return False
+            j = h - 1
+            continue
+        d = CONNECT.match(line)
+        if d and d.group(3) == sink:
+            return d.group(4) == src and d.group(5) == types
+        if d and overlaps(lines, d.group(3), sink):
+            return False
+        j -= 1
+    return False
+
+
 def live_connect(lines, i):
-    """Whether line i is a connect of some bit that is not always overridden."""
+    """Whether line i is a connect of some bit that is neither always
+    overridden nor a repeat of the value its sink holds already."""
     c = CONNECT.match(lines[i])
     return (c is not None and has_bits(split_top(c.group(5))[0]) and
-            not overridden(lines, i, c.group(3)))
+            not overridden(lines, i, c.group(3)) and not repeats(lines, i))
 
 
 def dead_value(lines, mod, v, seen=None):
@@ -493,6 +586,9 @@ def dead_value(lines, mod, v, seen=None):
             if c.group(4) != v or c.group(3) == v or not overridden(lines, j, c.group(3)):
                 return False
             continue
+        r = RESET.match(line)
+        if r and r.group(5) == v and v not in (r.group(3), r.group(4)) and never_reset(mod, r):
+            continue  # the reset value of a register that never resets
         if d and d.group(4) not in ('mem', 'instance', 'regreset', 'reg', 'wire'):
             names = [d.group(2)] + re.findall(NAME, d.group(3))
             if all(dead_value(lines, mod, n, seen) for n in names):
