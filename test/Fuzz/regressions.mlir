@@ -61,3 +61,18 @@ firrtl.circuit "Uninferred" {
     %8 = firrtl.constant -8 : !firrtl.sint
   }
 }
+
+// -----
+
+// A parameter whose value is a type, or has another type than the declared
+// one, reads back through the generic form (whose declaration attributes
+// print the latter's value after "," with its own type) as it was.
+// CHECK-LABEL: firrtl.circuit "ParamValues"
+// CHECK: firrtl.int.generic "orbek_dpi_call" <functionName: i64 = "f", T: i64 = i64, B: i32 = true>
+// GENERIC-LABEL: firrtl.circuit "ParamValues"
+// GENERIC: firrtl.int.generic "orbek_dpi_call" <functionName: i64 = "f", T: i64 = i64, B: i32 = true>
+firrtl.circuit "ParamValues" {
+  firrtl.module @ParamValues(in %clk: !firrtl.clock, in %en: !firrtl.uint<1>, in %x: !firrtl.uint<8>) {
+    %d = firrtl.int.generic "orbek_dpi_call" <functionName: i64 = "f", T: i64 = i64, B: i32 = true> %clk, %en, %x : (!firrtl.clock, !firrtl.uint<1>, !firrtl.uint<8>) -> !firrtl.uint<8>
+  }
+}

@@ -54,9 +54,9 @@
 
 // -----
 
-// An array has no type, so it cannot be a parameter value.
-// expected-error @below {{invalid kind of attribute specified}}
-"test.holder"() {a = #firrtl.param.decl<"L": none = [1, 2]>} : () -> ()
+// A value after "," must have the type it is written with.
+// expected-error @below {{expected '>'}}
+"test.holder"() {a = #firrtl.param.decl<"N": i32, 5 : i64 : i8>} : () -> ()
 
 // -----
 

@@ -34,6 +34,23 @@
   f = #firrtl.param.decl<"odd name": i1 = true>
 } : () -> ()
 
+// A value of another type than the declared one is written with its type after
+// ",", and the declared type stays; a value of no type of its own (a type, an
+// array) keeps the declared one after "=", as a parameter list reads it.
+// CHECK-LABEL: "test.own_type_params"
+// CHECK-SAME: a = #firrtl.param.decl<"N": i32, 5 : i64> : i32,
+// CHECK-SAME: b = #firrtl.param.decl<"B": i32, true> : i32,
+// CHECK-SAME: c = #firrtl.param.decl<"S": i64, "t"> : i64,
+// CHECK-SAME: d = #firrtl.param.decl<"T": i64 = i8> : i64,
+// CHECK-SAME: e = #firrtl.param.decl<"L": none = [1, 2]>}
+"test.own_type_params"() {
+  a = #firrtl.param.decl<"N": i32, 5 : i64>,
+  b = #firrtl.param.decl<"B": i32, true>,
+  c = #firrtl.param.decl<"S": i64, "t">,
+  d = #firrtl.param.decl<"T": i64 = i8>,
+  e = #firrtl.param.decl<"L": none = [1, 2]>
+} : () -> ()
+
 // A verbatim value is a typed attribute too: it takes the declared type it is
 // read with, so the declaration keeps that type and reads back.
 // CHECK-LABEL: "test.verbatim_params"

@@ -38,6 +38,12 @@ firrtl.circuit "Ext" {
   firrtl.extmodule private @ParamNames<"q r": i32 = 1, "1st": none,
                                        "i8": i8, "a.b$c": none>()
 
+  // A list keeps the declared type of a value that has another (a boolean is
+  // an i1); the generic form writes such a value after "," to keep it too.
+  // CHECK-LABEL: firrtl.extmodule private @OwnType<B: i32 = true, N: i64 = 3>()
+  // GENERIC: parameters = [#firrtl.param.decl<"B": i32, true> : i32, #firrtl.param.decl<"N": i64 = 3> : i64]
+  firrtl.extmodule private @OwnType<B: i32 = true, N: i64 = 3>()
+
   // Names that are not bare identifiers print as strings.
   // CHECK-LABEL: firrtl.extmodule private @Names(in "a b": !firrtl.uint<1>, out "c-d": !firrtl.uint<1>, in e: !firrtl.uint<1> sym @e [{class = "x"}])
   // GENERIC: portAnnotations = {{\[\[\], \[\], \[}}{class = "x"}]], {{.*}}portNames = ["a b", "c-d", "e"], portSymbols = [#hw<innerSym[]>, #hw<innerSym[]>, #hw<innerSym@e>]

@@ -25,31 +25,51 @@ StringAttr AugmentedBundleTypeAttr::getClass() const {
 // ParamDeclAttr
 //===----------------------------------------------------------------------===//
 
-// `<` string `:` type (`=` typed-attr)? `>`
+// `<` string `:` type ((`=` attr-of-that-type) | (`,` attr))? `>`
 Attribute ParamDeclAttr::parse(AsmParser &parser, Type) {
   std::string name;
   Type type;
-  TypedAttr value;
+  Attribute value;
   if (parser.parseLess() || parser.parseString(&name) || parser.parseColon() ||
       parser.parseType(type))
     return {};
-  if (succeeded(parser.parseOptionalEqual()) &&
-      parser.parseAttribute(value, type))
-    return {};
+  // After "=" the value is read with the declared type as its expected type;
+  // after "," it is read with its own, and the declared type stays.
+  bool ownType = false;
+  if (succeeded(parser.parseOptionalEqual())) {
+    if (parser.parseAttribute(value, type))
+      return {};
+  } else if (succeeded(parser.parseOptionalComma())) {
+    ownType = true;
+    if (parser.parseAttribute(value))
+      return {};
+  }
   if (parser.parseGreater())
     return {};
-  // A value brings its own type, which then takes the place of the declared
-  // one.
-  if (value)
-    return ParamDeclAttr::get(name, value);
-  return ParamDeclAttr::get(name, type);
+  MLIRContext *context = parser.getContext();
+  StringAttr nameAttr = StringAttr::get(context, name);
+  // A value after "=" brings its own type, which then takes the place of the
+  // declared one; a value of no type of its own (a type, say) keeps it.
+  auto typed = dyn_cast_or_null<TypedAttr>(value);
+  if (typed && !ownType)
+    return ParamDeclAttr::get(nameAttr, typed);
+  return ParamDeclAttr::get(context, nameAttr, type, value);
 }
 
 void ParamDeclAttr::print(AsmPrinter &printer) const {
   printer << "<" << getName() << ": " << getType();
-  if (getValue()) {
-    printer << " = ";
-    printer.printAttributeWithoutType(getValue());
+  if (Attribute value = getValue()) {
+    // A value of another type than the declared one, as a parameter list
+    // holds for `B: i32 = true`, is written with its type after ",", so that
+    // the declared type reads back.
+    auto typed = dyn_cast<TypedAttr>(value);
+    if (typed && typed.getType() != getType()) {
+      printer << ", ";
+      printer.printAttribute(value);
+    } else {
+      printer << " = ";
+      printer.printAttributeWithoutType(value);
+    }
   }
   printer << ">";
 }
