@@ -490,6 +490,42 @@ firrtl.module @RegMemLatency3(in %clk: !firrtl.clock, in %clk2: !firrtl.clock, i
   firrtl.matchingconnect %w_mask, %mask : !firrtl.uint<1>
 }
 
+// A write latency of more than 1024 would take as many registers per write
+// field: the memory stays; 1024 still becomes a register and its pipeline.
+// CHECK-LABEL: firrtl.module @RegMemHugeLatency
+// CHECK:         firrtl.mem Undefined {depth = 1 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 16777216 : i32}
+// CHECK-LABEL: firrtl.module @RegMemLatencyLimit
+// CHECK-NOT:     firrtl.mem
+// CHECK:         %m_w_mask_1022 = firrtl.reg %clk
+// CHECK-NOT:     firrtl.mem
+// CHECK:       }
+firrtl.module @RegMemHugeLatency(in %clk: !firrtl.clock, in %en: !firrtl.uint<1>, in %mask: !firrtl.uint<1>, in %d: !firrtl.uint<8>, out %o: !firrtl.uint<8>) {
+  %m_r, %m_w = firrtl.mem Undefined {depth = 1 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 16777216 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %r_data = firrtl.subfield %m_r[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  firrtl.matchingconnect %o, %r_data : !firrtl.uint<8>
+  %w_en = firrtl.subfield %m_w[en] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_clk = firrtl.subfield %m_w[clk] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_data = firrtl.subfield %m_w[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_mask = firrtl.subfield %m_w[mask] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  firrtl.matchingconnect %w_en, %en : !firrtl.uint<1>
+  firrtl.matchingconnect %w_clk, %clk : !firrtl.clock
+  firrtl.matchingconnect %w_data, %d : !firrtl.uint<8>
+  firrtl.matchingconnect %w_mask, %mask : !firrtl.uint<1>
+}
+firrtl.module @RegMemLatencyLimit(in %clk: !firrtl.clock, in %en: !firrtl.uint<1>, in %mask: !firrtl.uint<1>, in %d: !firrtl.uint<8>, out %o: !firrtl.uint<8>) {
+  %m_r, %m_w = firrtl.mem Undefined {depth = 1 : i64, name = "m", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1024 : i32} : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>, !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %r_data = firrtl.subfield %m_r[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data flip: uint<8>>
+  firrtl.matchingconnect %o, %r_data : !firrtl.uint<8>
+  %w_en = firrtl.subfield %m_w[en] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_clk = firrtl.subfield %m_w[clk] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_data = firrtl.subfield %m_w[data] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  %w_mask = firrtl.subfield %m_w[mask] : !firrtl.bundle<addr: uint<1>, en: uint<1>, clk: clock, data: uint<8>, mask: uint<1>>
+  firrtl.matchingconnect %w_en, %en : !firrtl.uint<1>
+  firrtl.matchingconnect %w_clk, %clk : !firrtl.clock
+  firrtl.matchingconnect %w_data, %d : !firrtl.uint<8>
+  firrtl.matchingconnect %w_mask, %mask : !firrtl.uint<1>
+}
+
 // A read-write port writes with its enable and write mode; its read data
 // sees the register.
 // CHECK-LABEL: firrtl.module @RegMemReadWrite

@@ -716,6 +716,9 @@ struct FoldUnusedBits : public UntouchedMemPattern {
 /// A memory of depth one is a register: reads see it, and its next value
 /// arbitrates the write ports in port order, later ports first, after each
 /// write port's signals pass through the write latency's extra stages.
+/// The largest write latency whose pipeline FoldRegMems builds.
+constexpr uint32_t kMaxRegMemWriteLatency = 1024;
+
 struct FoldRegMems : public MemPattern {
   FoldRegMems(MLIRContext *context) : MemPattern(context, "FoldRegMems") {}
 
@@ -784,6 +787,11 @@ struct FoldRegMems : public MemPattern {
     // A read latency would delay reads behind registers of the read ports'
     // clocks; an initialised memory starts with contents a register lacks.
     if (width < 1 || mem.getReadLatency() != 0 || mem.getInitAttr())
+      return failure();
+    // Each write latency stage is a register per write field: a latency of
+    // millions, which a few bytes of text can state, would build millions of
+    // ops for one word. No real memory comes near the limit.
+    if (mem.getWriteLatency() > kMaxRegMemWriteLatency)
       return failure();
 
     SmallVector<SubfieldOp> accesses;
