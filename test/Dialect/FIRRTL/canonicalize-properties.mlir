@@ -176,4 +176,30 @@ firrtl.module @DomainCasts(in %x: !firrtl.uint<8>, in %d: !firrtl.domain<@D()>) 
   // CHECK: "test.use"(%x, %[[C]])
   "test.use"(%plain, %cast) : (!firrtl.uint<8>, !firrtl.uint<8>) -> ()
 }
+// A condition of a property assertion that would fold to false stays as
+// written: the constant false would make the assertion fail verification.
+// The same ops fold elsewhere.
+// CHECK-LABEL: firrtl.class private @Assertions
+// CHECK:         %[[F:.+]] = firrtl.bool false
+// CHECK:         %[[X:.+]] = firrtl.bool.xor
+// CHECK-NEXT:    firrtl.property_assert %[[X]], "xor"
+// CHECK-NEXT:    %[[A:.+]] = firrtl.bool.and
+// CHECK-NEXT:    firrtl.property_assert %[[A]], "and"
+// CHECK-NEXT:    %[[E:.+]] = firrtl.prop.eq
+// CHECK-NEXT:    firrtl.property_assert %[[E]], "eq"
+// CHECK-NEXT:    firrtl.propassign %o, %[[F]]
+firrtl.class private @Assertions(out %o: !firrtl.bool) {
+  %t = firrtl.bool true
+  %f = firrtl.bool false
+  %0 = firrtl.integer 0
+  %1 = firrtl.integer 1
+  %ok = firrtl.bool.xor %t, %t
+  firrtl.property_assert %ok, "xor" : !firrtl.bool
+  %a = firrtl.bool.and %f, %t
+  firrtl.property_assert %a, "and" : !firrtl.bool
+  %e = firrtl.prop.eq %0, %1 : !firrtl.integer
+  firrtl.property_assert %e, "eq" : !firrtl.bool
+  %x = firrtl.bool.and %f, %t
+  firrtl.propassign %o, %x : !firrtl.bool
+}
 }

@@ -114,6 +114,26 @@ namespace {
 enum class BoolKind { And, Or, Xor };
 } // namespace
 
+/// `result`, unless it is false and `op`'s value is the condition of a
+/// property assertion: a false constant there makes the assertion fail
+/// verification ("statically false"), so the assertion keeps the condition
+/// as written and fails where it is evaluated.
+static OpFoldResult unlessFailingAssertion(Operation *op, OpFoldResult result) {
+  bool isFalse = false;
+  if (auto attr = dyn_cast_if_present<Attribute>(result)) {
+    auto value = dyn_cast<BoolAttr>(attr);
+    isFalse = value && !value.getValue();
+  } else if (auto value = dyn_cast_if_present<Value>(result)) {
+    auto constant = value.getDefiningOp<BoolConstantOp>();
+    isFalse = constant && !constant.getValue();
+  }
+  if (isFalse && llvm::any_of(op->getResult(0).getUsers(), [](Operation *user) {
+        return isa<PropertyAssertOp>(user);
+      }))
+    return {};
+  return result;
+}
+
 /// The shared fold of the boolean ops; only `BoolAttr`s count as constants.
 static OpFoldResult foldBool(Operation *op, ArrayRef<Attribute> operands,
                              BoolKind kind) {
@@ -143,15 +163,18 @@ static OpFoldResult foldBool(Operation *op, ArrayRef<Attribute> operands,
 }
 
 OpFoldResult BoolAndOp::fold(FoldAdaptor adaptor) {
-  return foldBool(*this, adaptor.getOperands(), BoolKind::And);
+  return unlessFailingAssertion(
+      *this, foldBool(*this, adaptor.getOperands(), BoolKind::And));
 }
 
 OpFoldResult BoolOrOp::fold(FoldAdaptor adaptor) {
-  return foldBool(*this, adaptor.getOperands(), BoolKind::Or);
+  return unlessFailingAssertion(
+      *this, foldBool(*this, adaptor.getOperands(), BoolKind::Or));
 }
 
 OpFoldResult BoolXorOp::fold(FoldAdaptor adaptor) {
-  return foldBool(*this, adaptor.getOperands(), BoolKind::Xor);
+  return unlessFailingAssertion(
+      *this, foldBool(*this, adaptor.getOperands(), BoolKind::Xor));
 }
 
 OpFoldResult PropEqOp::fold(FoldAdaptor adaptor) {
@@ -173,7 +196,7 @@ OpFoldResult PropEqOp::fold(FoldAdaptor adaptor) {
     equal = APSInt::isSameValue(*lhsInt, *rhsInt);
   if (!equal)
     return {};
-  return BoolAttr::get(getContext(), *equal);
+  return unlessFailingAssertion(*this, BoolAttr::get(getContext(), *equal));
 }
 
 //===----------------------------------------------------------------------===//
