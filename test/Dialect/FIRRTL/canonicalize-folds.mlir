@@ -258,6 +258,24 @@ firrtl.module @Invalid(out %o: !firrtl.uint<4>, out %p: !firrtl.sint<5>, out %q:
   "test.use"(%iz) : (!firrtl.uint<0>) -> ()
 }
 
+// A field of an invalid bundle becomes an invalid value of its type (a
+// rule); a flipped field is a sink, which a fresh invalid value cannot be:
+// it stays with its connect.
+// COMMON-LABEL: firrtl.module @InvalidFields
+// CANON-DAG: %[[IB:.+]] = firrtl.invalidvalue : !firrtl.uint<2>
+// CANON-DAG: firrtl.matchingconnect %o, %[[IB]]
+// COMMON-DAG: %[[INV:.+]] = firrtl.invalidvalue : !firrtl.bundle<a flip: uint<1>, b: uint<2>>
+// COMMON-DAG: %[[A:.+]] = firrtl.subfield %[[INV]][a]
+// COMMON-DAG: firrtl.{{(matching)?}}connect %[[A]], %x
+firrtl.module @InvalidFields(in %x: !firrtl.uint<1>, out %o: !firrtl.uint<2>) {
+  %inv = firrtl.invalidvalue : !firrtl.bundle<a flip: uint<1>, b: uint<2>>
+  %a = firrtl.subfield %inv[a] : !firrtl.bundle<a flip: uint<1>, b: uint<2>>
+  firrtl.connect %a, %x : !firrtl.uint<1>, !firrtl.uint<1>
+  %inv2 = firrtl.invalidvalue : !firrtl.bundle<a flip: uint<1>, b: uint<2>>
+  %b = firrtl.subfield %inv2[b] : !firrtl.bundle<a flip: uint<1>, b: uint<2>>
+  firrtl.matchingconnect %o, %b : !firrtl.uint<2>
+}
+
 // Shifts by amounts wider than 64 bits are compared with the width before
 // they are read as numbers.
 // COMMON-LABEL: firrtl.module @WideAmounts

@@ -208,6 +208,33 @@ firrtl.module @UnusedPorts(in %a: !firrtl.uint<2>, in %d: !firrtl.uint<8>, out %
   firrtl.matchingconnect %w_data, %d : !firrtl.uint<8>
 }
 
+// Const data: a register cannot be const, so read data that is still read
+// keeps its port, in a read-only memory and as a disabled read port; read
+// data nobody reads goes as usual.
+// CHECK-LABEL: firrtl.module @ConstData
+// CHECK-DAG:     firrtl.mem {{.*}} name = "ro", portNames = ["r"]
+// CHECK-DAG:     firrtl.mem {{.*}} name = "off", portNames = ["r", "w"]
+// CHECK-NOT:     name = "unread"
+// CHECK-NOT:     firrtl.reg
+firrtl.module @ConstData(in %a: !firrtl.uint<2>, in %d: !firrtl.const.uint<4>, out %o: !firrtl.const.uint<4>, out %o2: !firrtl.bundle<b: const.uint<4>>) {
+  %c0 = firrtl.constant 0 : !firrtl.uint<1>
+  %ro_r = firrtl.mem Undefined {depth = 4 : i64, name = "ro", portNames = ["r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: bundle<b: const.uint<4>>>
+  %ro_addr = firrtl.subfield %ro_r[addr] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: bundle<b: const.uint<4>>>
+  firrtl.matchingconnect %ro_addr, %a : !firrtl.uint<2>
+  %ro_data = firrtl.subfield %ro_r[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: bundle<b: const.uint<4>>>
+  firrtl.matchingconnect %o2, %ro_data : !firrtl.bundle<b: const.uint<4>>
+  %off_r, %off_w = firrtl.mem Undefined {depth = 4 : i64, name = "off", portNames = ["r", "w"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: const.uint<4>>, !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: const.uint<4>, mask: uint<1>>
+  %off_en = firrtl.subfield %off_r[en] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: const.uint<4>>
+  firrtl.matchingconnect %off_en, %c0 : !firrtl.uint<1>
+  %off_data = firrtl.subfield %off_r[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: const.uint<4>>
+  firrtl.matchingconnect %o, %off_data : !firrtl.const.uint<4>
+  %off_wdata = firrtl.subfield %off_w[data] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data: const.uint<4>, mask: uint<1>>
+  firrtl.matchingconnect %off_wdata, %d : !firrtl.const.uint<4>
+  %unread_r = firrtl.mem Undefined {depth = 4 : i64, name = "unread", portNames = ["r"], readLatency = 0 : i32, writeLatency = 1 : i32} : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: const.uint<4>>
+  %unread_addr = firrtl.subfield %unread_r[addr] : !firrtl.bundle<addr: uint<2>, en: uint<1>, clk: clock, data flip: const.uint<4>>
+  firrtl.matchingconnect %unread_addr, %a : !firrtl.uint<2>
+}
+
 // Not dead: an enable with two accesses, each driven by zero; a read port
 // used whole; a debug port. A dead port stays when only a debug port would
 // be left beside it.

@@ -101,6 +101,33 @@ firrtl.module @Booleans(in %x: !firrtl.bool) {
   "test.use"(%and_tf, %or_tf, %xor_tt, %and_xt, %and_fx, %or_xf, %or_tx, %xor_xf, %xor_xt) : (!firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool, !firrtl.bool) -> ()
 }
 
+// An output port cannot be read: an identity shift or boolean op of one
+// stays.
+// CHECK-LABEL: firrtl.module @OutputOperands
+// CHECK-DAG:     firrtl.integer.shl %o, %{{.+}}
+// CHECK-DAG:     firrtl.integer.shr %o, %{{.+}}
+// CHECK-DAG:     firrtl.bool.and %b, %{{.+}}
+// CHECK-DAG:     firrtl.bool.or %b, %{{.+}}
+// CHECK-DAG:     firrtl.bool.xor %b, %{{.+}}
+firrtl.module @OutputOperands(out %o: !firrtl.integer, out %b: !firrtl.bool, out %r1: !firrtl.integer, out %r2: !firrtl.integer, out %r3: !firrtl.bool, out %r4: !firrtl.bool, out %r5: !firrtl.bool) {
+  %zero = firrtl.integer 0
+  %three = firrtl.integer 3
+  %t = firrtl.bool true
+  %f = firrtl.bool false
+  firrtl.propassign %o, %three : !firrtl.integer
+  firrtl.propassign %b, %t : !firrtl.bool
+  %shl = firrtl.integer.shl %o, %zero : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %shr = firrtl.integer.shr %o, %zero : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+  %and = firrtl.bool.and %b, %t
+  %or = firrtl.bool.or %f, %b
+  %xor = firrtl.bool.xor %b, %f
+  firrtl.propassign %r1, %shl : !firrtl.integer
+  firrtl.propassign %r2, %shr : !firrtl.integer
+  firrtl.propassign %r3, %and : !firrtl.bool
+  firrtl.propassign %r4, %or : !firrtl.bool
+  firrtl.propassign %r5, %xor : !firrtl.bool
+}
+
 // CHECK-LABEL: firrtl.module @Equality
 firrtl.module @Equality(in %x: !firrtl.string) {
   %a = firrtl.string "a"

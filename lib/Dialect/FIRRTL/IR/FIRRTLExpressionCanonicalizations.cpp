@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLFlow.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
@@ -739,8 +740,11 @@ LogicalResult InvalidValueOp::canonicalize(InvalidValueOp op,
   if (!op->hasOneUse())
     return failure();
   Operation *user = *op->user_begin();
+  // A flipped field of an invalid bundle is a sink, which a fresh invalid
+  // value (a source) cannot stand for.
   if (user->getNumResults() != 1 ||
-      !isa<FIRRTLBaseType>(user->getResult(0).getType()))
+      !isa<FIRRTLBaseType>(user->getResult(0).getType()) ||
+      foldFlow(user->getResult(0)) != Flow::Source)
     return failure();
   bool foldable =
       isa<AsSIntPrimOp, AsUIntPrimOp, SubfieldOp, SubindexOp, ShrPrimOp,

@@ -156,13 +156,34 @@ static Value createFalseClock(PatternRewriter &rewriter, Location loc) {
                                    /*value=*/false);
 }
 
+/// Whether `access` is of a field the memory drives (read data) and
+/// something other than a connect into it reads it: `erasePort` stands a
+/// never-clocked register in for it.
+static bool needsStandInRegister(SubfieldOp access, BundleType bundle) {
+  if (!bundle.getElement(access.getFieldIndex()).isFlip)
+    return false;
+  Value result = access.getResult();
+  return llvm::any_of(access->getUsers(), [&](Operation *user) {
+    auto connect = dyn_cast<FConnectLike>(user);
+    return !connect || connect.getDest() != result;
+  });
+}
+
 /// Whether `erasePort` can remove the port: a port used whole gives way to
 /// a wire of its type, which then also drives the memory's outputs; so that
 /// no output loses its undefined value to an undriven wire, the port must
-/// have no outputs, that is a passive type.
+/// have no outputs, that is a passive type. A register cannot be const, so
+/// read data of a type holding const that is still read keeps its port.
 static bool canErasePort(Value port) {
-  if (isOnlyAccessed(port))
-    return true;
+  if (isOnlyAccessed(port)) {
+    BundleType bundle = getPortBundle(port);
+    return bundle && llvm::none_of(port.getUsers(), [&](Operation *user) {
+             auto access = cast<SubfieldOp>(user);
+             auto type = dyn_cast<FIRRTLBaseType>(access.getType());
+             return needsStandInRegister(access, bundle) &&
+                    (!type || type.containsConst());
+           });
+  }
   auto type = dyn_cast<FIRRTLBaseType>(port.getType());
   return type && type.isPassive();
 }

@@ -59,7 +59,9 @@ static IntegerAttr getPropertyInteger(MLIRContext *context, APInt value,
 /// The shared fold of the two shifts, exact at any size. A negative amount
 /// counts as larger than any value: a right shift then leaves the sign, a
 /// left shift of anything but zero has no value that could be held and does
-/// not fold; neither does a left shift past the widest integer type.
+/// not fold; neither does a left shift past the widest integer type. A
+/// shift by zero stands for its operand only where that can be read (not an
+/// output port).
 static OpFoldResult foldIntegerShift(Operation *op,
                                      ArrayRef<Attribute> operands,
                                      bool isLeft) {
@@ -68,7 +70,7 @@ static OpFoldResult foldIntegerShift(Operation *op,
     return {};
   auto lhs = getConstant(operands[0]);
   if (!lhs) {
-    if (rhs->isZero())
+    if (rhs->isZero() && patterns::isReadableSource(op->getOperand(0)))
       return op->getOperand(0);
     return {};
   }
@@ -135,6 +137,8 @@ static OpFoldResult unlessFailingAssertion(Operation *op, OpFoldResult result) {
 }
 
 /// The shared fold of the boolean ops; only `BoolAttr`s count as constants.
+/// The other operand stands for the result only where it can be read (not
+/// an output port).
 static OpFoldResult foldBool(Operation *op, ArrayRef<Attribute> operands,
                              BoolKind kind) {
   auto lhs = dyn_cast_or_null<BoolAttr>(operands[0]);
@@ -151,13 +155,15 @@ static OpFoldResult foldBool(Operation *op, ArrayRef<Attribute> operands,
   if (!c)
     return {};
   Value x = op->getOperand(lhs ? 1 : 0);
+  OpFoldResult forwarded =
+      patterns::isReadableSource(x) ? OpFoldResult(x) : OpFoldResult();
   switch (kind) {
   case BoolKind::And:
-    return c.getValue() ? OpFoldResult(x) : OpFoldResult(c);
+    return c.getValue() ? forwarded : OpFoldResult(c);
   case BoolKind::Or:
-    return c.getValue() ? OpFoldResult(c) : OpFoldResult(x);
+    return c.getValue() ? OpFoldResult(c) : forwarded;
   case BoolKind::Xor:
-    return c.getValue() ? OpFoldResult() : OpFoldResult(x);
+    return c.getValue() ? OpFoldResult() : forwarded;
   }
   return {};
 }
