@@ -324,6 +324,9 @@ BitValue Simulator::evalOp(unsigned ctx, Operation *op, Value v,
       return BitValue::unknown(info.width);
     std::optional<BitValue> result;
     for (uint64_t e = 0; e < n; ++e) {
+      // An index narrower than the element count never names the rest.
+      if (index.width() < 64 && (e >> index.width()) != 0)
+        break;
       llvm::APInt candidate(index.width(), e);
       if (((candidate ^ index.value) & index.known) != 0)
         continue;

@@ -54,6 +54,30 @@ firrtl.module @Guards(in %c: !firrtl.uint<1>, in %u: !firrtl.uint, in %s: !firrt
   "test.use"(%mb, %as, %and, %or, %sa, %e, %mp, %k) : (!firrtl.uint<2>, !firrtl.sint<4>, !firrtl.uint, !firrtl.uint, !firrtl.uint<8>, !firrtl.uint<8>, !firrtl.uint<4>, !firrtl.uint<13>) -> ()
 }
 
+// A constant index into a vector whose elements hold const fields: the
+// subindex is cast to the subaccess's type, const dropped at every depth;
+// an enum with a const payload has no such cast, so its subaccess stays.
+// A bundlecreate or vectorcreate of every field of a value with flipped
+// fields stays: a connect into it would drive the value's own fields.
+// CHECK-LABEL: firrtl.module @NestedConst
+// CHECK-DAG: %[[SI:.+]] = firrtl.subindex %v[1]
+// CHECK-DAG: %[[SC:.+]] = firrtl.constCast %[[SI]] : (!firrtl.bundle<a: const.uint<4>>) -> !firrtl.bundle<a: uint<4>>
+// CHECK-DAG: %[[EA:.+]] = firrtl.subaccess %ev[%{{.+}}]
+// CHECK-DAG: %[[BC:.+]] = firrtl.bundlecreate
+// CHECK-DAG: %[[VC:.+]] = firrtl.vectorcreate
+// CHECK: "test.use"(%[[SC]], %[[EA]], %[[BC]], %[[VC]])
+firrtl.module @NestedConst(in %v: !firrtl.vector<bundle<a: const.uint<4>>, 2>, in %ev: !firrtl.vector<const.enum<A: uint<2>, B: const.uint<1>>, 2>, in %p: !firrtl.bundle<a: uint<1>, b flip: uint<1>>, in %q: !firrtl.vector<bundle<b flip: uint<1>>, 1>) {
+  %c = firrtl.constant 1 : !firrtl.uint<1>
+  %e = firrtl.subaccess %v[%c] : !firrtl.vector<bundle<a: const.uint<4>>, 2>, !firrtl.uint<1>
+  %ee = firrtl.subaccess %ev[%c] : !firrtl.vector<const.enum<A: uint<2>, B: const.uint<1>>, 2>, !firrtl.uint<1>
+  %pa = firrtl.subfield %p[a] : !firrtl.bundle<a: uint<1>, b flip: uint<1>>
+  %pb = firrtl.subfield %p[b] : !firrtl.bundle<a: uint<1>, b flip: uint<1>>
+  %bc = firrtl.bundlecreate %pa, %pb : (!firrtl.uint<1>, !firrtl.uint<1>) -> !firrtl.bundle<a: uint<1>, b flip: uint<1>>
+  %q0 = firrtl.subindex %q[0] : !firrtl.vector<bundle<b flip: uint<1>>, 1>
+  %vc = firrtl.vectorcreate %q0 : (!firrtl.bundle<b flip: uint<1>>) -> !firrtl.vector<bundle<b flip: uint<1>>, 1>
+  "test.use"(%e, %ee, %bc, %vc) : (!firrtl.bundle<a: uint<4>>, !firrtl.enum<A: uint<2>, B: uint<1>>, !firrtl.bundle<a: uint<1>, b flip: uint<1>>, !firrtl.vector<bundle<b flip: uint<1>>, 1>) -> ()
+}
+
 // CHECK-LABEL: firrtl.module @Applies
 firrtl.module @Applies(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<8>, in %s: !firrtl.sint<4>, in %a: !firrtl.uint<4>, in %b: !firrtl.uint<4>) {
   %k12 = firrtl.constant 12 : !firrtl.uint<4>

@@ -128,6 +128,27 @@ firrtl.module @OutputOperands(out %o: !firrtl.integer, out %b: !firrtl.bool, out
   firrtl.propassign %r5, %xor : !firrtl.bool
 }
 
+// Property constants in a layer block, written there or made by a fold,
+// stay in it: a layer block may not read a property value from outside.
+// CHECK-LABEL: firrtl.module @LayerConstants
+// CHECK-NEXT: firrtl.layerblock @L {
+// CHECK-DAG: firrtl.string "x"
+// CHECK-DAG: firrtl.integer{{.*}}12
+// CHECK: }
+firrtl.layer @L bind {}
+firrtl.module private @Sink(in %s: !firrtl.string, in %i: !firrtl.integer) {}
+firrtl.module @LayerConstants() {
+  firrtl.layerblock @L {
+    %s = firrtl.string "x"
+    %three = firrtl.integer 3
+    %two = firrtl.integer 2
+    %i = firrtl.integer.shl %three, %two : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+    %sink_s, %sink_i = firrtl.instance sink @Sink(in s: !firrtl.string, in i: !firrtl.integer)
+    firrtl.propassign %sink_s, %s : !firrtl.string
+    firrtl.propassign %sink_i, %i : !firrtl.integer
+  }
+}
+
 // CHECK-LABEL: firrtl.module @Equality
 firrtl.module @Equality(in %x: !firrtl.string) {
   %a = firrtl.string "a"

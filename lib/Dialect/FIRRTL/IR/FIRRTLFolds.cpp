@@ -745,7 +745,10 @@ static OpFoldResult foldCreate(Operation *op, ArrayRef<Attribute> operands,
           break;
         }
       }
-      if (rebuilt)
+      // With flipped fields, a connect into the result would drive the
+      // source's own fields, which it never did.
+      auto type = type_dyn_cast<FIRRTLBaseType>(op->getResult(0).getType());
+      if (rebuilt && type && type.isPassive())
         return forward(source, op->getResult(0).getType());
     }
   }

@@ -141,6 +141,17 @@ bool patterns::isIndexInRange(Value index, Value array) {
   return cst.getValueAttr().getValue().ult(vector.getNumElements());
 }
 
+bool patterns::canSubindexReplace(Value access, Value array) {
+  auto vector = type_dyn_cast<FVectorType>(array.getType());
+  auto accessType = dyn_cast<FIRRTLType>(access.getType());
+  if (!vector || !accessType)
+    return false;
+  FIRRTLBaseType element = vector.getElementTypePreservingConst();
+  return element == accessType ||
+         areTypesConstCastable(accessType, element,
+                               /*srcOuterTypeIsConst=*/false);
+}
+
 bool patterns::areAdjacent(IntegerAttr lowHi, IntegerAttr highLo) {
   return lowHi && highLo &&
          lowHi.getValue().getSExtValue() + 1 ==
@@ -150,7 +161,12 @@ bool patterns::areAdjacent(IntegerAttr lowHi, IntegerAttr highLo) {
 Value patterns::fitToRoot(OpBuilder &builder, Location loc, Value root,
                           Value value) {
   Type type = root.getType();
-  if (value.getType() != type && isConst(value.getType()) && !isConst(type))
+  if (value.getType() == type)
+    return value;
+  auto rootType = dyn_cast<FIRRTLType>(type);
+  auto valueType = dyn_cast<FIRRTLType>(value.getType());
+  if (rootType && valueType &&
+      areTypesConstCastable(rootType, valueType, /*srcOuterTypeIsConst=*/false))
     return ConstCastOp::create(builder, loc, type, value);
   return value;
 }

@@ -61,13 +61,17 @@ bool shiftAmountFits(mlir::IntegerAttr value);
 bool isSubOfPadExact(mlir::Value root, mlir::Value lhs, mlir::Value rhs);
 /// The constant `index` names an element of the vector `array`.
 bool isIndexInRange(mlir::Value index, mlir::Value array);
+/// A subindex of `array` can stand for the subaccess `access`: its element
+/// type is the access's type, or differs only in const (at any depth),
+/// which `fitToRoot` then drops.
+bool canSubindexReplace(mlir::Value access, mlir::Value array);
 /// `hi` of the lower range plus one is `lo` of the upper one.
 bool areAdjacent(mlir::IntegerAttr lowHi, mlir::IntegerAttr highLo);
 
 // Values built by rewrites.
 
-/// `value` as a replacement for `root`: const dropped when `root` is not
-/// const.
+/// `value` as a replacement for `root`: const dropped (at any depth) where
+/// `root`'s type has none.
 mlir::Value fitToRoot(mlir::OpBuilder &builder, mlir::Location loc,
                       mlir::Value root, mlir::Value value);
 /// The bit width of `value`'s type as a 32-bit amount.

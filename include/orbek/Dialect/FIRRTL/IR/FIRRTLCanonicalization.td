@@ -51,6 +51,7 @@ def ShiftAmountFits : FIRRTLConstraint<"shiftAmountFits($0)">;
 def SubPadExact : FIRRTLConstraint<"isSubOfPadExact($0, $1, $2)">;
 // The index constant names an element of the vector.
 def IndexInRange : FIRRTLConstraint<"isIndexInRange($0, $1)">;
+def SubindexFits : FIRRTLConstraint<"canSubindexReplace($0, $1)">;
 // `hi` of the low bits is right below `lo` of the high bits.
 def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
 // A value that stands in for a root may be read where the root was: a value
@@ -357,7 +358,7 @@ def SubaccessOfConstant
     : FIRRTLPat<(SubaccessOp:$old $array, (ConstantOp:$cst $value)),
           (FitToRoot $old,
               (MoveNameHint $old, (SubindexOp $array, (ConstIndexAttr $value)))),
-          [(IndexInRange $cst, $array)]>;
+          [(IndexInRange $cst, $array), (SubindexFits $old, $array)]>;
 
 //===----------------------------------------------------------------------===//
 // Rules of the other op families
