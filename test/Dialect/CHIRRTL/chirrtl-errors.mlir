@@ -29,6 +29,46 @@ firrtl.circuit "Top" {
 
 // -----
 
+// A depth is an unsigned 64-bit number; neither a negative number nor a
+// boolean reads as one.
+firrtl.circuit "Top" {
+  firrtl.module @Top() {
+    // expected-error @below {{expected non-negative integer}}
+    %m = chirrtl.combmem : !chirrtl.cmemory<uint<8>, -1>
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top() {
+    // expected-error @below {{expected non-negative integer}}
+    %m = chirrtl.seqmem Old : !chirrtl.cmemory<uint<8>, false>
+  }
+}
+
+// -----
+
+// The text of a type is read to its end.
+firrtl.circuit "Top" {
+  firrtl.module @Top() {
+    // expected-error @below {{unexpected text after `chirrtl` type body}}
+    %m = chirrtl.combmem : !chirrtl<cmemory<uint<8>, 16> 99>
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.module @Top() {
+    %m = chirrtl.combmem : !chirrtl.cmemory<uint<8>, 16>
+    // expected-error @below {{unexpected text after `chirrtl` type body}}
+    %d, %p = chirrtl.memoryport Read %m {name = "r"} : (!chirrtl.cmemory<uint<8>, 16>) -> (!firrtl.uint<8>, !chirrtl.cmemoryport<1>)
+  }
+}
+
+// -----
+
 firrtl.circuit "Top" {
   firrtl.module @Top() {
     // expected-error @below {{integer value too large}}

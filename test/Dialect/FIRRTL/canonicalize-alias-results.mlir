@@ -83,3 +83,30 @@ firrtl.module @PlainMuxOfAliasArm(in %z: !firrtl.uint<0>, in %s: !firrtl.uint<1>
   firrtl.matchingconnect %q, %k : !firrtl.uint<4>
 }
 }
+
+// -----
+
+// Ops declared with a plain result whose arms name an alias: a rebuilt mux
+// would infer the type of its first arm, so it takes the root's type.
+firrtl.circuit "AliasArms" {
+// CHECK-LABEL: firrtl.module @AliasArms(
+firrtl.module @AliasArms(in %c: !firrtl.uint<1>, in %d: !firrtl.uint<1>,
+                         in %a: !firrtl.uint<4>, in %b: !firrtl.uint<4>,
+                         in %x: !firrtl.uint<4>, in %ax: !firrtl.alias<A, uint<4>>) {
+  // mux(a != b, x, ax) swaps its arms around an eq.
+  // CHECK-DAG: firrtl.mux(%{{.+}}, %ax, %x) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %ne = firrtl.neq %a, %b : (!firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<1>
+  %m1 = firrtl.mux(%ne, %x, %ax) : (!firrtl.uint<1>, !firrtl.uint<4>, !firrtl.alias<A, uint<4>>) -> !firrtl.uint<4>
+  %n1 = firrtl.node interesting_name %m1 : !firrtl.uint<4>
+  // A shared true arm merges the conditions with an or.
+  // CHECK-DAG: firrtl.mux(%{{.+}}, %ax, %x) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %in2 = firrtl.mux(%d, %ax, %x) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %m2 = firrtl.mux(%c, %ax, %in2) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %n2 = firrtl.node interesting_name %m2 : !firrtl.uint<4>
+  // A shared false arm merges the conditions with an and.
+  // CHECK-DAG: firrtl.mux(%{{.+}}, %ax, %b) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %in3 = firrtl.mux(%c, %ax, %b) : (!firrtl.uint<1>, !firrtl.alias<A, uint<4>>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %m3 = firrtl.mux(%d, %in3, %b) : (!firrtl.uint<1>, !firrtl.uint<4>, !firrtl.uint<4>) -> !firrtl.uint<4>
+  %n3 = firrtl.node interesting_name %m3 : !firrtl.uint<4>
+}
+}

@@ -136,6 +136,11 @@
 
 // -----
 
+// expected-error @+1 {{expected non-negative integer}}
+"t.x"() {a = !firrtl.vector<uint<1>, false>} : () -> ()
+
+// -----
+
 // expected-error @+1 {{integer value too large}}
 "t.x"() {a = !firrtl.openvector<uint<1>, 18446744073709551616>} : () -> ()
 

@@ -30,8 +30,11 @@ Type CHIRRTLDialect::parseType(DialectAsmParser &parser) const {
   StringRef mnemonic;
   Type type;
   OptionalParseResult parsed = generatedTypeParser(parser, &mnemonic, type);
-  if (parsed.has_value())
+  if (parsed.has_value()) {
+    if (type && firrtl::checkTypeBodyEnd(parser, "chirrtl"))
+      return {};
     return type;
+  }
   // Without a keyword there is nothing to name in a message.
   if (mnemonic.empty())
     return {};
@@ -50,7 +53,7 @@ Type CMemoryType::parse(AsmParser &parser) {
   FIRRTLBaseType elementType;
   uint64_t numElements = 0;
   if (parser.parseLess() || firrtl::parseNestedBaseType(elementType, parser) ||
-      parser.parseComma() || parser.parseInteger(numElements) ||
+      parser.parseComma() || firrtl::parseTypeCount(parser, numElements) ||
       parser.parseGreater())
     return {};
   return getChecked([&] { return parser.emitError(loc); },

@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "orbek/Dialect/FIRRTL/IR/CHIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAnnotations.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLCanonicalization.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
@@ -179,6 +180,25 @@ static bool mayMoveBefore(Block &block, Operation *where) {
   return true;
 }
 
+/// Whether the branch of `op` other than `kept` accesses a memory port
+/// declared outside the when: a port needs its access, so the branch cannot
+/// go with it.
+static bool dropsPortAccess(WhenOp op, Block *kept) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region) {
+      if (&block == kept)
+        continue;
+      WalkResult found = block.walk([&](orbek::chirrtl::MemoryPortAccessOp access) {
+        Operation *port = access.getPort().getDefiningOp();
+        return port && !op->isProperAncestor(port) ? WalkResult::interrupt()
+                                                   : WalkResult::advance();
+      });
+      if (found.wasInterrupted())
+        return true;
+    }
+  return false;
+}
+
 LogicalResult WhenOp::canonicalize(WhenOp op, PatternRewriter &rewriter) {
   // A constant condition picks one branch for good, when what the branch
   // holds may stand where the when stands.
@@ -189,6 +209,8 @@ LogicalResult WhenOp::canonicalize(WhenOp op, PatternRewriter &rewriter) {
     else if (op.hasElseRegion())
       kept = &op.getElseBlock();
     if (kept && !mayMoveBefore(*kept, op))
+      return failure();
+    if (dropsPortAccess(op, kept))
       return failure();
     if (kept)
       rewriter.inlineBlockBefore(kept, op);

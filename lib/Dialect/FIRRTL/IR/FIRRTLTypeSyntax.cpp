@@ -352,10 +352,13 @@ static ParseResult parseOptionalWidth(AsmParser &parser, int32_t &width) {
 }
 
 /// A non-negative integer that fits 64 bits. The framework's unsigned reader
-/// would take a negative number modulo 2^64.
+/// would take a negative number modulo 2^64, and `true` as all ones.
 LLVM_ATTRIBUTE_NOINLINE
-static ParseResult parseCount(AsmParser &parser, uint64_t &count) {
+ParseResult firrtl::parseTypeCount(AsmParser &parser, uint64_t &count) {
   auto loc = parser.getCurrentLocation();
+  if (succeeded(parser.parseOptionalKeyword("true")) ||
+      succeeded(parser.parseOptionalKeyword("false")))
+    return parser.emitError(loc, "expected non-negative integer");
   APInt value;
   if (parser.parseInteger(value))
     return failure();
@@ -435,7 +438,7 @@ static ParseResult parseVectorType(AsmParser &parser, bool isOpen, bool isConst,
       return failure();
     elementType = baseType;
   }
-  if (parser.parseComma() || parseCount(parser, count) || parser.parseGreater())
+  if (parser.parseComma() || parseTypeCount(parser, count) || parser.parseGreater())
     return failure();
   if (!isOpen) {
     result = FVectorType::getChecked(nameErrorEmitter(parser),
@@ -1142,13 +1145,19 @@ Type FIRRTLDialect::parseType(DialectAsmParser &parser) const {
   Type result;
   if (::parseType(result, keyword, parser))
     return Type();
-  // The framework does not check that the type's text was read to its end;
-  // without this, `!firrtl.clock<8>` would silently read as `!firrtl.clock`.
+  if (checkTypeBodyEnd(parser, "firrtl"))
+    return Type();
+  return result;
+}
+
+// The framework does not check that a type's text was read to its end;
+// without this, `!firrtl.clock<8>` would silently read as `!firrtl.clock`.
+ParseResult firrtl::checkTypeBodyEnd(DialectAsmParser &parser,
+                                     StringRef dialect) {
   StringRef body = parser.getFullSymbolSpec();
   SMLoc next = parser.getCurrentLocation();
-  if (next.getPointer() >= body.begin() && next.getPointer() < body.end()) {
-    parser.emitError(next) << "unexpected text after `firrtl` type body";
-    return Type();
-  }
-  return result;
+  if (next.getPointer() >= body.begin() && next.getPointer() < body.end())
+    return parser.emitError(next)
+           << "unexpected text after `" << dialect << "` type body";
+  return success();
 }

@@ -59,9 +59,10 @@ def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
 // connect from the root into one that fails verification.
 def ReadableSource : FIRRTLConstraint<"isReadableSource($0)">;
 
-// Ops built by a rule infer their types, which never name a type alias: a
-// root declared with an alias result is left alone, so that its users keep
-// the type they were built with.
+// Ops built by a rule infer their types, which name a type alias only where
+// a mux takes its arm's: a root declared with an alias result is left alone,
+// so that its users keep the type they were built with, and a mux built for
+// the root takes the root's type.
 def NoAliasRoot : FIRRTLConstraint<"hasNoTypeAlias($0)">;
 
 // A rule of this file; its root is bound to `$old`.
@@ -294,7 +295,8 @@ def MuxEQOperandsSwapped : FIRRTLPat<(MuxPrimOp:$old (EQPrimOp $b, $a), $a, $b),
                                 (SameType $b, $old), (ReadableSource $b)]>;
 
 def MuxNEQ : FIRRTLPat<(MuxPrimOp:$old (NEQPrimOp $a, $b), $x, $y),
-                 (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x)),
+                 (MoveNameHint $old, (MuxPrimOp (EQPrimOp $a, $b), $y, $x,
+                                                 (returnType $old))),
                  [(EqualTypes $x, $y), (KnownWidth $x)]>;
 
 def MuxNot : FIRRTLPat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
@@ -305,12 +307,12 @@ def MuxNot : FIRRTLPat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
 
 def MuxSameTrue : FIRRTLPat<(MuxPrimOp:$old $c1, $t, (MuxPrimOp $c2, $t, $f)),
                       (MoveNameHint $old,
-                          (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f)),
+                          (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f, (returnType $old))),
                       [(EqualTypes $t, $f), (KnownWidth $t)]>;
 
 def MuxSameFalse : FIRRTLPat<(MuxPrimOp:$old $c1, (MuxPrimOp $c2, $t, $f), $f),
                        (MoveNameHint $old,
-                           (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f)),
+                           (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f, (returnType $old))),
                        [(EqualTypes $t, $f), (KnownWidth $f)]>;
 
 def NarrowMuxLHS

@@ -460,6 +460,12 @@ mlir::ParseResult parseNestedBaseType(FIRRTLBaseType &result,
                                       mlir::AsmParser &parser);
 mlir::ParseResult parseNestedPropertyType(PropertyType &result,
                                           mlir::AsmParser &parser);
+/// A non-negative integer that fits 64 bits (an element count).
+mlir::ParseResult parseTypeCount(mlir::AsmParser &parser, uint64_t &count);
+/// Fails with a diagnostic where the text of a type of `dialect` goes on
+/// past what its parser read.
+mlir::ParseResult checkTypeBodyEnd(mlir::DialectAsmParser &parser,
+                                   llvm::StringRef dialect);
 
 } // namespace orbek::firrtl
 
