@@ -188,11 +188,12 @@ static bool dropsPortAccess(WhenOp op, Block *kept) {
     for (Block &block : region) {
       if (&block == kept)
         continue;
-      WalkResult found = block.walk([&](orbek::chirrtl::MemoryPortAccessOp access) {
-        Operation *port = access.getPort().getDefiningOp();
-        return port && !op->isProperAncestor(port) ? WalkResult::interrupt()
-                                                   : WalkResult::advance();
-      });
+      WalkResult found =
+          block.walk([&](orbek::chirrtl::MemoryPortAccessOp access) {
+            Operation *port = access.getPort().getDefiningOp();
+            return port && !op->isProperAncestor(port) ? WalkResult::interrupt()
+                                                       : WalkResult::advance();
+          });
       if (found.wasInterrupted())
         return true;
     }

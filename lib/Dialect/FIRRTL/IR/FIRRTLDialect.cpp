@@ -1,7 +1,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLDialect.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLAttributes.h"
-#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLTypes.h"
 #include "orbek/Dialect/FIRRTL/Transforms/FIRRTLIntrinsicLowering.h"
 #include "mlir/Interfaces/FoldInterfaces.h"
 

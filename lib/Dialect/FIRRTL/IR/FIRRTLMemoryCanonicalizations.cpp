@@ -156,6 +156,12 @@ static Value createFalseClock(PatternRewriter &rewriter, Location loc) {
                                    /*value=*/false);
 }
 
+/// Whether `user` is a connect into the access `result`.
+static bool isConnectInto(Operation *user, Value result) {
+  auto connect = dyn_cast<FConnectLike>(user);
+  return connect && connect.getDest() == result;
+}
+
 /// Whether `access` is of a field the memory drives (read data) and
 /// something other than a connect into it reads it: `erasePort` stands a
 /// never-clocked register in for it.
@@ -164,8 +170,7 @@ static bool needsStandInRegister(SubfieldOp access, BundleType bundle) {
     return false;
   Value result = access.getResult();
   return llvm::any_of(access->getUsers(), [&](Operation *user) {
-    auto connect = dyn_cast<FConnectLike>(user);
-    return !connect || connect.getDest() != result;
+    return !isConnectInto(user, result);
   });
 }
 
@@ -211,12 +216,11 @@ static void erasePort(PatternRewriter &rewriter, Value port) {
   for (Operation *op : accesses) {
     auto access = cast<SubfieldOp>(op);
     Value result = access.getResult();
-    auto isConnectInto = [&](Operation *user) {
-      auto connect = dyn_cast<FConnectLike>(user);
-      return connect && connect.getDest() == result;
+    auto connectsInto = [&](Operation *user) {
+      return isConnectInto(user, result);
     };
     bool isOutput = bundle.getElement(access.getFieldIndex()).isFlip;
-    if (!isOutput && !llvm::all_of(access->getUsers(), isConnectInto)) {
+    if (!isOutput && !llvm::all_of(access->getUsers(), connectsInto)) {
       auto wire = createFreshWire(rewriter, access.getLoc(), access.getType());
       rewriter.replaceOp(access, wire);
       continue;
@@ -224,7 +228,7 @@ static void erasePort(PatternRewriter &rewriter, Value port) {
     llvm::SmallSetVector<Operation *, 4> users(access->user_begin(),
                                                access->user_end());
     for (Operation *user : users)
-      if (isConnectInto(user))
+      if (connectsInto(user))
         rewriter.eraseOp(user);
     if (access->use_empty()) {
       rewriter.eraseOp(access);
@@ -734,12 +738,12 @@ struct FoldUnusedBits : public UntouchedMemPattern {
 // Memories of one word
 //===----------------------------------------------------------------------===//
 
-/// A memory of depth one is a register: reads see it, and its next value
-/// arbitrates the write ports in port order, later ports first, after each
-/// write port's signals pass through the write latency's extra stages.
 /// The largest write latency whose pipeline FoldRegMems builds.
 constexpr uint32_t kMaxRegMemWriteLatency = 1024;
 
+/// A memory of depth one is a register: reads see it, and its next value
+/// arbitrates the write ports in port order, later ports first, after each
+/// write port's signals pass through the write latency's extra stages.
 struct FoldRegMems : public MemPattern {
   FoldRegMems(MLIRContext *context) : MemPattern(context, "FoldRegMems") {}
 

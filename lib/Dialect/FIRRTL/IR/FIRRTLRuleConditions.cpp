@@ -146,9 +146,8 @@ bool patterns::canSubindexReplace(Value access, Value array) {
   auto accessType = dyn_cast<FIRRTLType>(access.getType());
   if (!vector || !accessType)
     return false;
-  FIRRTLBaseType element = vector.getElementTypePreservingConst();
-  return element == accessType ||
-         areTypesConstCastable(accessType, element,
+  return areTypesConstCastable(accessType,
+                               vector.getElementTypePreservingConst(),
                                /*srcOuterTypeIsConst=*/false);
 }
 

@@ -438,7 +438,8 @@ static ParseResult parseVectorType(AsmParser &parser, bool isOpen, bool isConst,
       return failure();
     elementType = baseType;
   }
-  if (parser.parseComma() || parseTypeCount(parser, count) || parser.parseGreater())
+  if (parser.parseComma() || parseTypeCount(parser, count) ||
+      parser.parseGreater())
     return failure();
   if (!isOpen) {
     result = FVectorType::getChecked(nameErrorEmitter(parser),

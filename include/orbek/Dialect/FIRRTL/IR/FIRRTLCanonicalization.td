@@ -307,12 +307,14 @@ def MuxNot : FIRRTLPat<(MuxPrimOp:$old $cond, (ConstantOp:$zcst $zv),
 
 def MuxSameTrue : FIRRTLPat<(MuxPrimOp:$old $c1, $t, (MuxPrimOp $c2, $t, $f)),
                       (MoveNameHint $old,
-                          (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f, (returnType $old))),
+                          (MuxPrimOp (OrPrimOp $c1, $c2), $t, $f,
+                                     (returnType $old))),
                       [(EqualTypes $t, $f), (KnownWidth $t)]>;
 
 def MuxSameFalse : FIRRTLPat<(MuxPrimOp:$old $c1, (MuxPrimOp $c2, $t, $f), $f),
                        (MoveNameHint $old,
-                           (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f, (returnType $old))),
+                           (MuxPrimOp (AndPrimOp $c1, $c2), $t, $f,
+                                      (returnType $old))),
                        [(EqualTypes $t, $f), (KnownWidth $f)]>;
 
 def NarrowMuxLHS
