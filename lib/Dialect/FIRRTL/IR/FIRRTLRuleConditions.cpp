@@ -141,14 +141,45 @@ bool patterns::isIndexInRange(Value index, Value array) {
   return cst.getValueAttr().getValue().ult(vector.getNumElements());
 }
 
+/// Whether something may write `value` or a part of it: a connect drives
+/// it, or a field or element of it reached through subfield, subindex and
+/// subaccess, or an attach joins it. Visits each use of the access tree
+/// once.
+static bool isWrittenThroughAccesses(Value value) {
+  SmallVector<Value> worklist{value};
+  while (!worklist.empty()) {
+    Value current = worklist.pop_back_val();
+    for (OpOperand &use : current.getUses()) {
+      Operation *user = use.getOwner();
+      if (auto connect = dyn_cast<FConnectLike>(user)) {
+        if (connect.getDest() == current)
+          return true;
+        continue;
+      }
+      if (isa<AttachOp>(user))
+        return true;
+      // The index of a subaccess is only read.
+      if (use.getOperandNumber() == 0 &&
+          isa<SubfieldOp, SubindexOp, SubaccessOp>(user))
+        worklist.push_back(user->getResult(0));
+    }
+  }
+  return false;
+}
+
 bool patterns::canSubindexReplace(Value access, Value array) {
   auto vector = type_dyn_cast<FVectorType>(array.getType());
   auto accessType = dyn_cast<FIRRTLType>(access.getType());
   if (!vector || !accessType)
     return false;
-  return areTypesConstCastable(accessType,
-                               vector.getElementTypePreservingConst(),
-                               /*srcOuterTypeIsConst=*/false);
+  FIRRTLBaseType element = vector.getElementTypePreservingConst();
+  if (element == accessType)
+    return true;
+  // The subindex then needs a cast, which may only be read: a connect into
+  // the cast, or into a part of it, would have an invalid flow.
+  return areTypesConstCastable(accessType, element,
+                               /*srcOuterTypeIsConst=*/false) &&
+         !isWrittenThroughAccesses(access);
 }
 
 bool patterns::areAdjacent(IntegerAttr lowHi, IntegerAttr highLo) {

@@ -63,7 +63,8 @@ bool isSubOfPadExact(mlir::Value root, mlir::Value lhs, mlir::Value rhs);
 bool isIndexInRange(mlir::Value index, mlir::Value array);
 /// A subindex of `array` can stand for the subaccess `access`: its element
 /// type is the access's type, or differs only in const (at any depth),
-/// which `fitToRoot` then drops.
+/// which `fitToRoot` then drops with a cast. A cast is a source, so the
+/// latter only holds when nothing writes the access or a part of it.
 bool canSubindexReplace(mlir::Value access, mlir::Value array);
 /// `hi` of the lower range plus one is `lo` of the upper one.
 bool areAdjacent(mlir::IntegerAttr lowHi, mlir::IntegerAttr highLo);

@@ -51,6 +51,8 @@ def ShiftAmountFits : FIRRTLConstraint<"shiftAmountFits($0)">;
 def SubPadExact : FIRRTLConstraint<"isSubOfPadExact($0, $1, $2)">;
 // The index constant names an element of the vector.
 def IndexInRange : FIRRTLConstraint<"isIndexInRange($0, $1)">;
+// The subindex has the subaccess's type, or one that only a const cast
+// separates from it while the subaccess is only read.
 def SubindexFits : FIRRTLConstraint<"canSubindexReplace($0, $1)">;
 // `hi` of the low bits is right below `lo` of the high bits.
 def AdjacentBits : FIRRTLConstraint<"areAdjacent($0, $1)">;
