@@ -63,8 +63,9 @@
             g = !firrtl.enum<a: alias<T, uint<1>>>,
             h = !firrtl.const.enum<a: const.uint<0>, b: uint<0>, c: const.uint<1>>} : () -> ()
 
-// The const prefix on probes, left-hand sides, aliases, format strings and
-// domains is accepted and has no effect; `ref` is another spelling of `probe`.
+// The const prefix on probes, left-hand sides, format strings and domains is
+// accepted and has no effect, as on an alias of a const type; `ref` is another
+// spelling of `probe`.
 // CHECK-LABEL: "t.ref"
 // CHECK-SAME: a = !firrtl.probe<uint<1>>
 // CHECK-SAME: b = !firrtl.probe<uint<1>>

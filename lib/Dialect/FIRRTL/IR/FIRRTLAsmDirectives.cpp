@@ -80,6 +80,15 @@ ParseResult orbek::firrtl::parseOptionalCheckedAttrDict(OpAsmParser &parser,
   });
 }
 
+/// Whether `name: type = value` reads the value back. The value is read
+/// with the declared type as its expected type, which a typed value of
+/// another type does not survive; a boolean literal reads as i1 whatever
+/// type is expected, and untyped values ignore it.
+static bool isValueInDeclaredType(ParamDeclAttr param) {
+  auto typed = dyn_cast<TypedAttr>(param.getValue());
+  return !typed || typed.getType() == param.getType() || isa<BoolAttr>(typed);
+}
+
 void orbek::firrtl::printParameterList(OpAsmPrinter &printer, Operation *,
                                        ArrayAttr parameters) {
   if (!parameters || parameters.empty())
@@ -93,6 +102,12 @@ void orbek::firrtl::printParameterList(OpAsmPrinter &printer, Operation *,
       printer.printAttribute(attr);
       return;
     }
+    // A value of its own type is written in the attribute's syntax, which
+    // keeps both the declared type and the value's.
+    if (param.getValue() && !isValueInDeclaredType(param)) {
+      printer.printAttributeWithoutType(param);
+      return;
+    }
     // A name that is not a bare keyword is quoted so that it reads back.
     printer.printKeywordOrString(param.getName().getValue());
     printer << ": " << param.getType();
@@ -104,24 +119,38 @@ void orbek::firrtl::printParameterList(OpAsmPrinter &printer, Operation *,
   printer << '>';
 }
 
+/// `name: type (= value)?`, the value read in the declared type, or a whole
+/// `#firrtl.param.decl` attribute. A name is a keyword or a string, so `#`
+/// tells the two apart.
+static ParseResult parseParameter(OpAsmParser &parser,
+                                  SmallVectorImpl<Attribute> &parameters) {
+  if (*parser.getCurrentLocation().getPointer() == '#') {
+    ParamDeclAttr param;
+    if (parser.parseAttribute(param))
+      return failure();
+    parameters.push_back(param);
+    return success();
+  }
+  std::string name;
+  Type type;
+  Attribute value;
+  if (parser.parseKeywordOrString(&name) || parser.parseColonType(type))
+    return failure();
+  if (succeeded(parser.parseOptionalEqual()) &&
+      parser.parseAttribute(value, type))
+    return failure();
+  MLIRContext *context = parser.getContext();
+  parameters.push_back(
+      ParamDeclAttr::get(context, StringAttr::get(context, name), type, value));
+  return success();
+}
+
 ParseResult
 orbek::firrtl::parseOptionalParameters(OpAsmParser &parser,
                                        SmallVectorImpl<Attribute> &parameters) {
   return parser.parseCommaSeparatedList(
-      OpAsmParser::Delimiter::OptionalLessGreater, [&]() -> ParseResult {
-        std::string name;
-        Type type;
-        Attribute value;
-        if (parser.parseKeywordOrString(&name) || parser.parseColonType(type))
-          return failure();
-        if (succeeded(parser.parseOptionalEqual()) &&
-            parser.parseAttribute(value, type))
-          return failure();
-        MLIRContext *context = parser.getContext();
-        parameters.push_back(ParamDeclAttr::get(
-            context, StringAttr::get(context, name), type, value));
-        return success();
-      });
+      OpAsmParser::Delimiter::OptionalLessGreater,
+      [&]() { return parseParameter(parser, parameters); });
 }
 
 void orbek::firrtl::printTypeOf(OpAsmPrinter &printer, Operation *,

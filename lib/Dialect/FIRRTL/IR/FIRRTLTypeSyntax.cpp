@@ -553,16 +553,29 @@ static ParseResult parseLHSType(AsmParser &parser, Type &result) {
   return success(!!result);
 }
 
+/// The const form of `type` that keeps every alias it is written with:
+/// `getConstType` of an alias of a non-const type drops the alias.
+static FIRRTLBaseType getConstTypeKeepingAliases(FIRRTLBaseType type) {
+  if (auto alias = dyn_cast<BaseTypeAliasType>(type))
+    return BaseTypeAliasType::get(
+        alias.getName(), getConstTypeKeepingAliases(alias.getInnerType()));
+  return type.getConstType(true);
+}
+
 /// `<` name `,` base type `>` of an alias. Names that are not keywords are
-/// quoted, as the printer writes them.
+/// quoted, as the printer writes them. A const alias is the alias of the
+/// const inner type, as an alias is const exactly when its inner type is.
 LLVM_ATTRIBUTE_NOINLINE
-static ParseResult parseAliasType(AsmParser &parser, Type &result) {
+static ParseResult parseAliasType(AsmParser &parser, bool isConst,
+                                  Type &result) {
   std::string name;
   FIRRTLBaseType inner;
   if (parser.parseLess() || parser.parseKeywordOrString(&name) ||
       parser.parseComma() || parseNestedBaseType(inner, parser) ||
       parser.parseGreater())
     return failure();
+  if (isConst)
+    inner = getConstTypeKeepingAliases(inner);
   result =
       BaseTypeAliasType::get(StringAttr::get(parser.getContext(), name), inner);
   return success();
@@ -839,7 +852,7 @@ static ParseResult parseType(Type &result, StringRef keyword,
   case BodyKind::LHS:
     return parseLHSType(parser, result);
   case BodyKind::Alias:
-    return parseAliasType(parser, result);
+    return parseAliasType(parser, isConst, result);
   case BodyKind::Class:
     return parseClassType(parser, result);
   case BodyKind::List:
