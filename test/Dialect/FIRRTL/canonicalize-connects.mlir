@@ -176,6 +176,49 @@ firrtl.module @Attach(in %a: !firrtl.analog<8>, in %b: !firrtl.analog<8>, in %c:
   firrtl.attach %d, %kept : !firrtl.analog<8>, !firrtl.analog<8>
 }
 
+// Each attach compares only the widths it knows: two that share a value of
+// unknown width may hold different known ones, and are not joined, in either
+// order, also when the shared value is a wire. A wire of known width stays
+// where it is the last known width of its attach.
+// CHECK-LABEL: firrtl.module @AttachWidths
+firrtl.module @AttachWidths(in %a1: !firrtl.analog<4>, in %u1: !firrtl.analog, in %b1: !firrtl.analog<8>, in %a2: !firrtl.analog<4>, in %u2: !firrtl.analog, in %b2: !firrtl.analog<8>, in %a3: !firrtl.analog<4>, in %b3: !firrtl.analog<8>, in %x: !firrtl.analog) {
+  // CHECK-NEXT: firrtl.attach %a1, %u1 : !firrtl.analog<4>, !firrtl.analog
+  // CHECK-NEXT: firrtl.attach %u1, %b1 : !firrtl.analog, !firrtl.analog<8>
+  firrtl.attach %a1, %u1 : !firrtl.analog<4>, !firrtl.analog
+  firrtl.attach %u1, %b1 : !firrtl.analog, !firrtl.analog<8>
+  // CHECK-NEXT: firrtl.attach %u2, %b2 : !firrtl.analog, !firrtl.analog<8>
+  // CHECK-NEXT: firrtl.attach %a2, %u2 : !firrtl.analog<4>, !firrtl.analog
+  firrtl.attach %u2, %b2 : !firrtl.analog, !firrtl.analog<8>
+  firrtl.attach %a2, %u2 : !firrtl.analog<4>, !firrtl.analog
+  // CHECK-NEXT: %w = firrtl.wire : !firrtl.analog
+  // CHECK-NEXT: firrtl.attach %a3, %w : !firrtl.analog<4>, !firrtl.analog
+  // CHECK-NEXT: firrtl.attach %w, %b3 : !firrtl.analog, !firrtl.analog<8>
+  %w = firrtl.wire : !firrtl.analog
+  firrtl.attach %a3, %w : !firrtl.analog<4>, !firrtl.analog
+  firrtl.attach %w, %b3 : !firrtl.analog, !firrtl.analog<8>
+  // CHECK-NEXT: %k = firrtl.wire : !firrtl.analog<4>
+  // CHECK-NEXT: firrtl.attach %k, %x : !firrtl.analog<4>, !firrtl.analog
+  // CHECK-NEXT: }
+  %k = firrtl.wire : !firrtl.analog<4>
+  firrtl.attach %k, %x : !firrtl.analog<4>, !firrtl.analog
+}
+
+// Where the known widths agree, attaches sharing a value of unknown width
+// join; a wire goes where its width is no attach's last known one.
+// CHECK-LABEL: firrtl.module @AttachWidthsAgree
+firrtl.module @AttachWidthsAgree(in %a: !firrtl.analog<4>, in %a2: !firrtl.analog<4>, in %u: !firrtl.analog, in %v: !firrtl.analog, in %x: !firrtl.analog, in %y: !firrtl.analog, in %c: !firrtl.analog<4>) {
+  // CHECK-NEXT: firrtl.attach %u, %a2, %a : !firrtl.analog, !firrtl.analog<4>, !firrtl.analog<4>
+  firrtl.attach %a, %u : !firrtl.analog<4>, !firrtl.analog
+  firrtl.attach %u, %a2 : !firrtl.analog, !firrtl.analog<4>
+  // CHECK-NEXT: firrtl.attach %v, %x : !firrtl.analog, !firrtl.analog
+  // CHECK-NEXT: firrtl.attach %c, %y : !firrtl.analog<4>, !firrtl.analog
+  // CHECK-NEXT: }
+  %m = firrtl.wire : !firrtl.analog
+  firrtl.attach %m, %v, %x : !firrtl.analog, !firrtl.analog, !firrtl.analog
+  %n = firrtl.wire : !firrtl.analog<4>
+  firrtl.attach %n, %c, %y : !firrtl.analog<4>, !firrtl.analog<4>, !firrtl.analog
+}
+
 // CHECK-LABEL: firrtl.module @When
 firrtl.module @When(in %c: !firrtl.uint<1>, in %x: !firrtl.uint<4>, in %x4: !firrtl.uint<4>, out %o1: !firrtl.uint<4>, out %o2: !firrtl.uint<4>, out %o3: !firrtl.uint<4>, out %o4: !firrtl.uint<4>) {
   %one = firrtl.constant 1 : !firrtl.uint<1>

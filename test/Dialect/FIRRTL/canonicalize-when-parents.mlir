@@ -40,6 +40,21 @@ firrtl.module @Parents(in %x: !firrtl.uint<4>, out %o: !firrtl.uint<4>) {
 }
 firrtl.layer @A bind {}
 
+// An op whose own check counts the uses of a value moves out with them: the
+// only driver of a probe leaves its when.
+// CHECK-LABEL: firrtl.module @Probe
+// CHECK-NEXT: %[[SEND:.+]] = firrtl.ref.send %x
+// CHECK-NEXT: firrtl.ref.define %p, %[[SEND]] : !firrtl.probe<uint<4>>
+// CHECK-NEXT: }
+firrtl.module @Probe(in %x: !firrtl.uint<4>, out %p: !firrtl.probe<uint<4>>) {
+  %one = firrtl.constant 1 : !firrtl.uint<1>
+  %s = firrtl.ref.send %x : !firrtl.uint<4>
+  firrtl.when %one : !firrtl.uint<1> {
+    firrtl.ref.define %p, %s : !firrtl.probe<uint<4>>
+  }
+}
+firrtl.module private @Sub(in %i: !firrtl.uint<4>) {}
+
 // CHECK-LABEL: firrtl.class private @Class
 firrtl.class private @Class() {
   %one = firrtl.constant 1 : !firrtl.uint<1>
@@ -51,6 +66,12 @@ firrtl.class private @Class() {
   firrtl.when %one : !firrtl.uint<1> {
     %w = firrtl.wire : !firrtl.uint<4>
     "test.use"(%w) : (!firrtl.uint<4>) -> ()
+  }
+  // An instance, likewise.
+  // CHECK: firrtl.when %{{.+}} : !firrtl.uint<1> {
+  // CHECK-NEXT: %sub_i = firrtl.instance sub @Sub
+  firrtl.when %one : !firrtl.uint<1> {
+    %sub_i = firrtl.instance sub @Sub(in i: !firrtl.uint<4>)
   }
   // The else branch of a false condition, likewise.
   // CHECK: firrtl.when %{{.+}} : !firrtl.uint<1> {

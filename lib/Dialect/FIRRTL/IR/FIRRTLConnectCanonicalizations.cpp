@@ -12,10 +12,6 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/OwningOpRef.h"
-#include "mlir/IR/Verifier.h"
-#include "llvm/Support/Threading.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -87,6 +83,26 @@ static SmallVector<Value> operandsWithout(Operation *op, Value value) {
   return operands;
 }
 
+/// Whether `op` still says what it says of widths without `value`: a known
+/// width that only `value` carries would no longer reach the operands whose
+/// width is left to inference.
+static bool mayDropFromAttach(AttachOp op, Value value) {
+  auto analog = type_dyn_cast<AnalogType>(value.getType());
+  if (!analog || analog.getWidthOrSentinel() < 0)
+    return true;
+  bool unknownRemains = false;
+  for (Value operand : op.getAttached()) {
+    if (operand == value)
+      continue;
+    auto other = type_dyn_cast<AnalogType>(operand.getType());
+    // A known width is the same as that of `value`: the attach verified.
+    if (!other || other.getWidthOrSentinel() >= 0)
+      return true;
+    unknownRemains = true;
+  }
+  return !unknownRemains;
+}
+
 LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
   if (op.getAttached().size() < 2) {
     rewriter.eraseOp(op);
@@ -94,7 +110,9 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
   }
 
   for (Value operand : op.getAttached()) {
-    // An earlier attach of the same net joins this one.
+    // An earlier attach of the same net joins this one. Each attach compares
+    // only the widths it knows, so two that share a value of unknown width
+    // may hold different known ones, which one attach cannot.
     for (Operation *user : operand.getUsers()) {
       auto other = dyn_cast<AttachOp>(user);
       if (!other || other == op || other->getBlock() != op->getBlock() ||
@@ -102,6 +120,8 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
         continue;
       SmallVector<Value> operands(op.getAttached());
       llvm::append_range(operands, operandsWithout(other, operand));
+      if (!haveMatchingKnownWidths(operands))
+        continue;
       AttachOp::create(rewriter, op.getLoc(), operands);
       rewriter.eraseOp(other);
       rewriter.eraseOp(op);
@@ -112,7 +132,7 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
     auto wire = operand.getDefiningOp<WireOp>();
     if (wire && !hasDontTouch(wire.getOperation()) &&
         llvm::hasSingleElement(wire->getUses()) && !wire.isForceable() &&
-        !isForcePinned(wire)) {
+        !isForcePinned(wire) && mayDropFromAttach(op, operand)) {
       AttachOp::create(rewriter, op.getLoc(), operandsWithout(op, operand));
       rewriter.eraseOp(op);
       rewriter.eraseOp(wire);
@@ -126,58 +146,70 @@ LogicalResult AttachOp::canonicalize(AttachOp op, PatternRewriter &rewriter) {
 // When
 //===----------------------------------------------------------------------===//
 
-/// A copy of `op` without the contents of its regions: each block is there,
-/// empty, with its arguments, so that region-shape checks see what `op` has.
-static Operation *cloneShell(Operation *op) {
-  Operation *shell = op->cloneWithoutRegions();
-  for (auto [from, to] : llvm::zip(op->getRegions(), shell->getRegions()))
-    for (Block &block : from) {
-      Block *copy = new Block();
-      for (BlockArgument arg : block.getArguments())
-        copy->addArgument(arg.getType(), arg.getLoc());
-      to.push_back(copy);
-    }
-  return shell;
+namespace {
+/// A parent constraint of the dialect: the ops in whose blocks an op that
+/// carries it may stand, in the order that op lists them.
+template <typename... Parents>
+struct ParentConstraint {
+  using Trait = OpTrait::HasParent<Parents...>;
+
+  /// Whether `op` carries the constraint and `parent` is not one it admits.
+  static bool refuses(Operation *op, Operation *parent) {
+    return op->hasTrait<Trait::template Impl>() &&
+           !isa_and_nonnull<Parents...>(parent);
+  }
+
+  template <typename OpTy>
+  static constexpr bool isCarriedBy() {
+    return OpTy::template hasTrait<Trait::template Impl>();
+  }
+};
+
+using DeclarationParents =
+    ParentConstraint<ContractOp, FModuleOp, LayerBlockOp, MatchOp, WhenOp,
+                     orbek::sv::IfDefOp>;
+using LayerBlockParents =
+    ParentConstraint<FModuleOp, LayerBlockOp, WhenOp, MatchOp>;
+using PropAssignParents = ParentConstraint<FModuleOp, ClassOp, LayerBlockOp>;
+using ObjectParents = ParentConstraint<FModuleOp, ClassOp>;
+} // namespace
+
+// A list that no longer matches its ops would admit any parent.
+static_assert(DeclarationParents::isCarriedBy<WireOp>() &&
+              DeclarationParents::isCarriedBy<NodeOp>() &&
+              DeclarationParents::isCarriedBy<RegOp>() &&
+              DeclarationParents::isCarriedBy<RegResetOp>() &&
+              DeclarationParents::isCarriedBy<MemOp>() &&
+              DeclarationParents::isCarriedBy<InstanceOp>() &&
+              DeclarationParents::isCarriedBy<InstanceChoiceOp>() &&
+              DeclarationParents::isCarriedBy<DomainCreateOp>() &&
+              DeclarationParents::isCarriedBy<DomainCreateAnonOp>() &&
+              LayerBlockParents::isCarriedBy<LayerBlockOp>() &&
+              PropAssignParents::isCarriedBy<PropAssignOp>() &&
+              ObjectParents::isCarriedBy<ObjectOp>() &&
+              ObjectParents::isCarriedBy<PropertyAssertOp>());
+
+/// Whether `op` may stand directly in a block of `parent`. Only the parent
+/// constraints of ops decide: the bodies of modules and classes, and the
+/// blocks of the other ops a when may stand in, admit every op whose
+/// constraint lets it stand there (a class body none that needs a hardware
+/// parent). No op's own check depends on a when around it (the nesting
+/// check of layer blocks looks through whens), other than that a condition
+/// that is not const is refused around some connects, which leaving the
+/// when only relaxes.
+static bool mayStandIn(Operation *op, Operation *parent) {
+  return !DeclarationParents::refuses(op, parent) &&
+         !LayerBlockParents::refuses(op, parent) &&
+         !PropAssignParents::refuses(op, parent) &&
+         !ObjectParents::refuses(op, parent);
 }
 
-/// Whether every op of `block` would still verify as an op of the block that
-/// holds `where`. Each op's own checks are run on a copy of it in a copy of
-/// the destination's header: a parent constraint (`HasParent`) or any other
-/// check that reads the enclosing op decides, without the ops or the IR
-/// around them changing. Nested regions keep their parents and are not
-/// checked again.
+/// Whether every op of `block` may stand where `where` stands. Nested
+/// regions keep their parents.
 static bool mayMoveBefore(Block &block, Operation *where) {
-  if (block.empty())
-    return true;
-  Operation *dest = where->getParentOp();
-  Region *destRegion = where->getParentRegion();
-  if (!dest || !destRegion)
-    return false;
-
-  OwningOpRef<Operation *> destShell = dest->cloneWithoutRegions();
-  Region &shellRegion =
-      destShell->getRegion(destRegion->getRegionNumber());
-  auto *shellBlock = new Block();
-  for (BlockArgument arg : where->getBlock()->getArguments())
-    shellBlock->addArgument(arg.getType(), arg.getLoc());
-  shellRegion.push_back(shellBlock);
-
-  // The copies' errors answer the question; they are nobody's messages. The
-  // context may be shared with other threads, whose diagnostics pass on.
-  MLIRContext *context = where->getContext();
-  uint64_t thread = llvm::get_threadid();
-  ScopedDiagnosticHandler quiet(context, [thread](Diagnostic &) {
-    return success(llvm::get_threadid() == thread);
-  });
-  for (Operation &op : block) {
-    Operation *copy = cloneShell(&op);
-    shellBlock->push_back(copy);
-    bool verifies = succeeded(verify(copy, /*verifyRecursively=*/false));
-    copy->erase();
-    if (!verifies)
-      return false;
-  }
-  return true;
+  Operation *parent = where->getParentOp();
+  return llvm::all_of(block,
+                      [&](Operation &op) { return mayStandIn(&op, parent); });
 }
 
 /// Whether the branch of `op` other than `kept` accesses a memory port

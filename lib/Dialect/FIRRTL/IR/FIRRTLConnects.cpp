@@ -51,9 +51,9 @@ LogicalResult MatchingConnectOp::verify() {
   return verifyConnectRules(*this);
 }
 
-LogicalResult AttachOp::verify() {
+bool orbek::firrtl::haveMatchingKnownWidths(ValueRange attached) {
   std::optional<int32_t> known;
-  for (Value operand : getAttached()) {
+  for (Value operand : attached) {
     auto analog = type_dyn_cast<AnalogType>(operand.getType());
     if (!analog)
       continue;
@@ -63,7 +63,13 @@ LogicalResult AttachOp::verify() {
     if (!known)
       known = width;
     else if (*known != width)
-      return emitOpError("is inavlid as not all known operand widths match");
+      return false;
   }
+  return true;
+}
+
+LogicalResult AttachOp::verify() {
+  if (!haveMatchingKnownWidths(getAttached()))
+    return emitOpError("is inavlid as not all known operand widths match");
   return success();
 }
