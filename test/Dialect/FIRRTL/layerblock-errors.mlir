@@ -186,3 +186,94 @@ firrtl.circuit "Top" {
     }) : () -> ()
   }
 }
+
+// -----
+
+// Values computed from constants alone may be captured; a nested block may
+// read those of its parent block.
+firrtl.circuit "Top" {
+  firrtl.layer @A bind { firrtl.layer @B bind {} }
+  firrtl.module private @Sink(in %s: !firrtl.list<string>, in %n: !firrtl.integer,
+                              in %p: !firrtl.path, in %b: !firrtl.bool) {}
+  firrtl.module @Top() {
+    %str = firrtl.string "x"
+    %list = firrtl.list.create %str : !firrtl.list<string>
+    %one = firrtl.integer 1
+    %path = firrtl.path reference distinct[0]<>
+    firrtl.layerblock @A {
+      %sum = firrtl.integer.add %one, %one : (!firrtl.integer, !firrtl.integer) -> !firrtl.integer
+      %true = firrtl.bool true
+      firrtl.layerblock @A::@B {
+        %s_s, %s_n, %s_p, %s_b = firrtl.instance s @Sink(in s: !firrtl.list<string>, in n: !firrtl.integer, in p: !firrtl.path, in b: !firrtl.bool)
+        firrtl.propassign %s_s, %list : !firrtl.list<string>
+        firrtl.propassign %s_n, %sum : !firrtl.integer
+        firrtl.propassign %s_p, %path : !firrtl.path
+        firrtl.propassign %s_b, %true : !firrtl.bool
+      }
+    }
+  }
+}
+
+// -----
+
+// An expression over a port is not constant, however deep the port lies.
+firrtl.circuit "Top" {
+  firrtl.layer @A bind {}
+  firrtl.module private @Sink(in %s: !firrtl.list<string>) {}
+  firrtl.module @Top(in %in: !firrtl.string) {
+    %str = firrtl.string "x"
+    %inner = firrtl.list.create %str, %in : !firrtl.list<string>
+    // expected-note @below {{operand is defined here}}
+    %list = firrtl.list.concat %inner, %inner : !firrtl.list<string>
+    // expected-error @below {{'firrtl.layerblock' op captures a property operand}}
+    firrtl.layerblock @A {
+      %sink_s = firrtl.instance sink @Sink(in s: !firrtl.list<string>)
+      // expected-note @below {{operand is used here}}
+      firrtl.propassign %sink_s, %list : !firrtl.list<string>
+    }
+  }
+}
+
+// -----
+
+// Nor is an object's field, or an instance's output.
+firrtl.circuit "Top" {
+  firrtl.layer @A bind {}
+  firrtl.class private @C(out %o: !firrtl.string) {
+    %s = firrtl.string "x"
+    firrtl.propassign %o, %s : !firrtl.string
+  }
+  firrtl.module private @Sink(in %s: !firrtl.string) {}
+  firrtl.module @Top() {
+    %obj = firrtl.object @C(out o: !firrtl.string)
+    // expected-note @below {{operand is defined here}}
+    %o = firrtl.object.subfield %obj[o] : !firrtl.class<@C(out o: !firrtl.string)>
+    // expected-error @below {{'firrtl.layerblock' op captures a property operand}}
+    firrtl.layerblock @A {
+      %sink_s = firrtl.instance sink @Sink(in s: !firrtl.string)
+      // expected-note @below {{operand is used here}}
+      firrtl.propassign %sink_s, %o : !firrtl.string
+    }
+  }
+}
+
+// -----
+
+firrtl.circuit "Top" {
+  firrtl.layer @A bind {}
+  firrtl.module private @Source(out %s: !firrtl.string) {
+    %str = firrtl.string "x"
+    firrtl.propassign %s, %str : !firrtl.string
+  }
+  firrtl.module private @Sink(in %s: !firrtl.string) {}
+  firrtl.module @Top() {
+    // expected-note @below {{operand is defined here}}
+    %source_s = firrtl.instance source @Source(out s: !firrtl.string)
+    // expected-error @below {{'firrtl.layerblock' op captures a property operand}}
+    firrtl.layerblock @A {
+      %sink_s = firrtl.instance sink @Sink(in s: !firrtl.string)
+      // expected-note @below {{operand is used here}}
+      firrtl.propassign %sink_s, %source_s : !firrtl.string
+    }
+  }
+}

@@ -89,3 +89,86 @@ firrtl.circuit "Top" {
     firrtl.domain.define %o, %a : !firrtl.domain<@D()>
   }
 }
+
+// -----
+
+// An object's input port driven through two field accesses has two drivers.
+// The later one is reported, whichever access it goes through.
+firrtl.circuit "Top" {
+  firrtl.class private @Inner(in %i: !firrtl.string, out %o: !firrtl.string) {
+    firrtl.propassign %o, %i : !firrtl.string
+  }
+  firrtl.module @Top(out %out: !firrtl.string) {
+    %obj = firrtl.object @Inner(in i: !firrtl.string, out o: !firrtl.string)
+    %i1 = firrtl.object.subfield %obj[i] : !firrtl.class<@Inner(in i: !firrtl.string, out o: !firrtl.string)>
+    %i2 = firrtl.object.subfield %obj[i] : !firrtl.class<@Inner(in i: !firrtl.string, out o: !firrtl.string)>
+    %a = firrtl.string "a"
+    %b = firrtl.string "b"
+    // expected-note @below {{other driver is here}}
+    firrtl.propassign %i2, %a : !firrtl.string
+    // expected-error @below {{destination cannot be driven by multiple operations}}
+    firrtl.propassign %i1, %b : !firrtl.string
+    %o = firrtl.object.subfield %obj[o] : !firrtl.class<@Inner(in i: !firrtl.string, out o: !firrtl.string)>
+    firrtl.propassign %out, %o : !firrtl.string
+  }
+}
+
+// -----
+
+// The same in a class, with the port behind other ports.
+firrtl.circuit "Top" {
+  firrtl.module @Top() {}
+  firrtl.class private @Inner(in %x: !firrtl.integer, in %y: !firrtl.integer) {}
+  firrtl.class private @Outer(in %n: !firrtl.integer) {
+    %obj = firrtl.object @Inner(in x: !firrtl.integer, in y: !firrtl.integer)
+    %x = firrtl.object.subfield %obj[x] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer)>
+    %y1 = firrtl.object.subfield %obj[y] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer)>
+    %y2 = firrtl.object.subfield %obj[y] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer)>
+    firrtl.propassign %x, %n : !firrtl.integer
+    // expected-note @below {{other driver is here}}
+    firrtl.propassign %y1, %n : !firrtl.integer
+    // expected-error @below {{destination cannot be driven by multiple operations}}
+    firrtl.propassign %y2, %n : !firrtl.integer
+  }
+}
+
+// -----
+
+// Each port driven once, through accesses of their own, and read through
+// more of them, verifies.
+firrtl.circuit "Top" {
+  firrtl.class private @Inner(in %x: !firrtl.integer, in %y: !firrtl.integer,
+                              out %o: !firrtl.integer) {
+    firrtl.propassign %o, %x : !firrtl.integer
+  }
+  firrtl.module @Top(in %n: !firrtl.integer, out %a: !firrtl.integer, out %b: !firrtl.integer) {
+    %obj = firrtl.object @Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)
+    %other = firrtl.object @Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)
+    %x = firrtl.object.subfield %obj[x] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    %y = firrtl.object.subfield %obj[y] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    %otherX = firrtl.object.subfield %other[x] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    %otherY = firrtl.object.subfield %other[y] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    %o1 = firrtl.object.subfield %obj[o] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    %o2 = firrtl.object.subfield %obj[o] : !firrtl.class<@Inner(in x: !firrtl.integer, in y: !firrtl.integer, out o: !firrtl.integer)>
+    firrtl.propassign %x, %n : !firrtl.integer
+    firrtl.propassign %y, %n : !firrtl.integer
+    firrtl.propassign %otherX, %o1 : !firrtl.integer
+    firrtl.propassign %otherY, %o2 : !firrtl.integer
+    firrtl.propassign %a, %o1 : !firrtl.integer
+    firrtl.propassign %b, %o2 : !firrtl.integer
+  }
+}
+
+// -----
+
+// An object as a whole is no destination.
+firrtl.circuit "Top" {
+  firrtl.class private @Inner() {}
+  firrtl.module @Top() {
+    // expected-note @below {{the destination was defined here}}
+    %obj = firrtl.object @Inner()
+    %other = firrtl.object @Inner()
+    // expected-error @below {{connect has invalid flow: the destination expression "obj" has source flow, expected sink or duplex flow}}
+    firrtl.propassign %obj, %other : !firrtl.class<@Inner()>
+  }
+}

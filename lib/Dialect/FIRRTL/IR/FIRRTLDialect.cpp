@@ -12,8 +12,8 @@ using namespace orbek::firrtl;
 
 namespace {
 /// Constants that folds make or move stay in the layer block that uses
-/// them: a layer block may not read a property value from outside it, and
-/// hoisting would take its property constants out.
+/// them, so that a layer block keeps its own constants rather than reading
+/// them from outside.
 struct FIRRTLFoldInterface : public DialectFoldInterface {
   using DialectFoldInterface::DialectFoldInterface;
 

@@ -1,15 +1,18 @@
 //===- FIRRTLLayerBlock.cpp - Layer blocks --------------------------------===//
 //
 // A layer block mirrors the layer nesting of the circuit, captures no
-// property values from outside and drives only destinations declared in it.
-// The body check visits each op once; values count as inside when their
-// block was entered during the walk, and field references come from one
-// cache per check.
+// property values from outside other than constant ones, and drives only
+// destinations declared in it. The body check visits each op once; values
+// count as inside when their block was entered during the walk, and field
+// references and the constness of captured values come from caches kept for
+// one check.
 //
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
 #include "orbek/Dialect/FIRRTL/Utils/FieldRefCache.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
 
 using namespace mlir;
@@ -74,6 +77,76 @@ static Block *getDefiningBlock(Value value) {
   return op ? op->getBlock() : nullptr;
 }
 
+namespace {
+/// Whether a property value is computed from constants alone: by ops without
+/// memory effects or regions, whose property operands are such values too.
+/// A lowering can copy such a value into the layer block, and these are the
+/// values that merging equal ops (CSE) may substitute for ones inside. Each
+/// op is examined once per cache; a cycle of ops is not constant.
+class ConstantPropertyCache {
+public:
+  bool isConstant(Value value) {
+    Operation *root = value.getDefiningOp();
+    if (!root)
+      return false;
+    if (auto it = states.find(root); it != states.end())
+      return it->second == State::Constant;
+
+    // Depth-first over the producers of property operands; a frame holds an
+    // op and the next of its operands to look at.
+    SmallVector<std::pair<Operation *, unsigned>> stack;
+    enter(root, stack);
+    while (!stack.empty()) {
+      Operation *op = stack.back().first;
+      std::optional<State> decided = resume(stack);
+      if (!decided)
+        continue;
+      states[op] = *decided;
+      stack.pop_back();
+    }
+    return states[root] == State::Constant;
+  }
+
+private:
+  enum class State { Visiting, Constant, NotConstant };
+  using Stack = SmallVectorImpl<std::pair<Operation *, unsigned>>;
+
+  void enter(Operation *op, Stack &stack) {
+    states[op] = State::Visiting;
+    stack.push_back({op, 0});
+  }
+
+  /// The state of the op of the top frame once its operands from the
+  /// frame's position on are decided; none after entering an undecided
+  /// producer.
+  std::optional<State> resume(Stack &stack) {
+    auto [op, next] = stack.back();
+    if (op->getNumRegions() != 0 || !isMemoryEffectFree(op))
+      return State::NotConstant;
+    for (unsigned e = op->getNumOperands(); next != e; ++next) {
+      Value operand = op->getOperand(next);
+      if (!isa<PropertyType>(operand.getType()))
+        continue;
+      Operation *producer = operand.getDefiningOp();
+      if (!producer)
+        return State::NotConstant;
+      auto it = states.find(producer);
+      if (it == states.end()) {
+        stack.back().second = next;
+        enter(producer, stack);
+        return std::nullopt;
+      }
+      // A producer still being visited lies on a cycle through `op`.
+      if (it->second != State::Constant)
+        return State::NotConstant;
+    }
+    return State::Constant;
+  }
+
+  llvm::DenseMap<Operation *, State> states;
+};
+} // namespace
+
 static LogicalResult verifyBody(LayerBlockOp op) {
   Block *body = op.getBodyBlock();
   if (!body)
@@ -85,6 +158,7 @@ static LogicalResult verifyBody(LayerBlockOp op) {
   llvm::SmallPtrSet<Block *, 8> inside;
   inside.insert(body);
   FieldRefCache fieldRefs;
+  ConstantPropertyCache constants;
 
   auto check = [&](Operation *visited) -> WalkResult {
     if (isa<LayerBlockOp>(visited))
@@ -97,7 +171,8 @@ static LogicalResult verifyBody(LayerBlockOp op) {
       Operation *producer = operand.getDefiningOp();
       if (producer && inside.contains(producer->getBlock()))
         continue;
-      if (!isa<PropertyType>(operand.getType()))
+      if (!isa<PropertyType>(operand.getType()) ||
+          constants.isConstant(operand))
         continue;
       InFlightDiagnostic diag = op.emitOpError("captures a property operand");
       diag.attachNote(operand.getLoc()) << "operand is defined here";

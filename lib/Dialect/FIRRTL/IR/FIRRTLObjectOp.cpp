@@ -10,6 +10,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 #include "orbek/Support/ImplicitSSAName.h"
 
 using namespace mlir;
@@ -68,6 +69,11 @@ LogicalResult ObjectOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   if (!classOp)
     return emitOpError() << "references unknown class " << className;
   return classOp.verifyType(type, [&] { return emitOpError(); });
+}
+
+/// Each input port has one driver, whichever field access reaches it.
+LogicalResult ObjectOp::verify() {
+  return checkSingleObjectPortDrivers(getResult());
 }
 
 void ObjectOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {

@@ -258,6 +258,7 @@ def ObjectOp : FIRRTLOp<"object", [
   ];
 
   let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 
   let extraClassDeclaration = traitQueryDeclaration # [{
     ::llvm::StringRef getInstanceName() { return getName(); }

@@ -20,6 +20,13 @@ class MatchingConnectOp;
 /// the verifier of `connect`, after its flow check.
 mlir::LogicalResult checkSingleConnect(FConnectLike connect);
 
+/// Fails when an input port of `object`, a value of a class type, is driven
+/// by two connect-like ops through different field accesses. The error is
+/// on the later driver, the note at the first one. Meant to run from the
+/// verifier of the op that makes the object; linear in the uses of the
+/// object and of its field accesses.
+mlir::LogicalResult checkSingleObjectPortDrivers(mlir::Value object);
+
 /// The one `firrtl.matchingconnect` that drives `value` as a whole, in
 /// `value`'s own block; null when another connect-like op drives it, when
 /// the driver is of another kind or in another block, or when a field
