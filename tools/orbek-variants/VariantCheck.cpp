@@ -134,6 +134,12 @@ public:
 private:
   /// Why the variant fails, or nothing.
   std::optional<std::string> check(const Variant &variant);
+  /// Why the round trips or the rewrites (each alone, and CSE after the
+  /// canonicalizer) fail on `module`, or nothing.
+  std::optional<std::string> checkRewrites(ModuleOp module);
+  std::optional<std::string> checkCSEAfterCanonicalize(ModuleOp module);
+  /// The input's own failure, which its variants are not blamed for again.
+  std::optional<std::string> inputFailure;
   std::optional<std::string> checkReplacementTypes(ModuleOp variant);
   /// The replacements of another type that the input itself makes, which
   /// its variants are not blamed for again.
@@ -182,23 +188,32 @@ InputReport Checker::run(llvm::StringRef text) {
     }
   }
 
-  // The replacement types are checked on the input as well: a fault there
-  // is no fault of its variants alone.
+  // The input goes through the same checks: a fault there is no fault of
+  // its variants alone.
   checkingInput = true;
-  if (std::optional<std::string> why = checkReplacementTypes(*module))
-    report.failures.push_back({"input", *why});
+  inputFailure = checkRewrites(*module);
+  std::optional<std::string> mismatch = checkReplacementTypes(*module);
+  if (!inputFailure)
+    inputFailure = mismatch;
+  if (inputFailure)
+    report.failures.push_back({"input", *inputFailure});
   checkingInput = false;
   for (const Variant &variant : variants)
     if (std::optional<std::string> why = check(variant))
-      report.failures.push_back({variant.name, *why});
+      if (why != inputFailure)
+        report.failures.push_back({variant.name, *why});
   return report;
 }
 
-std::optional<std::string> Checker::check(const Variant &variant) {
-  std::string text = print(*variant.module);
+std::optional<std::string> Checker::checkRewrites(ModuleOp module) {
+  std::string text = print(module);
   std::string message;
   switch (orbek::fuzz::checkInput(text, message, /*explainRejection=*/true)) {
   case orbek::fuzz::CheckResult::Rejected:
+    // An input the fuzz check leaves out (see `run`) is no fault; a variant
+    // of one that verifies must read back.
+    if (checkingInput)
+      return std::nullopt;
     return "the variant verifies but its print does not read back: " +
            message;
   case orbek::fuzz::CheckResult::Failed:
@@ -206,6 +221,31 @@ std::optional<std::string> Checker::check(const Variant &variant) {
   case orbek::fuzz::CheckResult::Passed:
     break;
   }
+  return checkCSEAfterCanonicalize(module);
+}
+
+/// CSE meets what the canonicalizer leaves, in either order, and must leave
+/// IR that verifies as well.
+std::optional<std::string>
+Checker::checkCSEAfterCanonicalize(ModuleOp module) {
+  for (const Rewrite &canonicalize : rewrites) {
+    if (!llvm::StringRef(canonicalize.name).starts_with("canonicalize"))
+      continue;
+    OwningOpRef<ModuleOp> copy = module.clone();
+    PassManager pm(&ctx.context);
+    pm.addPass(canonicalize.create());
+    pm.addPass(createCSEPass());
+    ctx.firstError.clear();
+    if (failed(pm.run(*copy)))
+      return std::string("cse after ") + canonicalize.name +
+             " fails or leaves invalid IR: " + ctx.firstError;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Checker::check(const Variant &variant) {
+  if (std::optional<std::string> why = checkRewrites(*variant.module))
+    return why;
   if (std::optional<std::string> why = checkReplacementTypes(*variant.module))
     return why;
   // The variants over every place are simulated; those over one type or

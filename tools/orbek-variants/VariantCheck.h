@@ -1,10 +1,11 @@
 //===- VariantCheck.h - The rewrites over the variants of one input -*- C++ -*-===//
 //
-// Every variant of an input that verifies goes through the fuzz check (the
-// round trips, both canonicalizer orders and CSE must leave IR that
-// verifies), and through the canonicalizer again with a listener that
-// requires every replacement value to have exactly the type of the value it
-// replaces. With a simulator, the input, each variant and each rewrite of a
+// An input that verifies, and every variant of it, goes through the fuzz
+// check (the round trips, both canonicalizer orders and CSE must leave IR
+// that verifies) and through CSE after either canonicalizer order, and
+// through the canonicalizer again with a listener that requires every
+// replacement value to have exactly the type of the value it replaces. A
+// variant failing as its input does is not reported again. With a simulator, the input, each variant and each rewrite of a
 // variant are simulated, and every output bit the input knows must stay.
 //
 //===----------------------------------------------------------------------===//

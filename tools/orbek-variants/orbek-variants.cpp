@@ -1,7 +1,8 @@
 //===- orbek-variants.cpp - Rewrites over alias- and const-typed variants -===//
 //
-// Checks the rewrites over variants of every input in which hardware values
-// and ports have alias and const types wherever the ops allow them.
+// Checks the rewrites over every input and its variants, in which hardware
+// values and ports have alias, const, nested const and widthless types
+// wherever the ops allow them.
 //
 //   orbek-variants [--expected-failures FILE] [--per-site]
 //                  [--sim PATH [--sim-every-variant] [--cycles N]] [-j N]
