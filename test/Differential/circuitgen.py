@@ -155,6 +155,7 @@ class Sink:
         self.name, self.ty, self.rank, self.clock = name, ty, rank, clock
         self.conditional = True  # may also be driven under a when
         self.own_clock = False  # a memory port clock, which may be another clock
+        self.gates = ((), None)  # input bits its clock's gate avoids, and the set it joins
         self.known = False  # driven by known values only, under known conditions
         self.observed = False  # reaches an output port of its own
         self.root, self.path = None, ()  # the declaration and the path to the leaf
@@ -491,11 +492,12 @@ class ModuleGen:
         self.used.add(idx.name)
         return Val(name, strip(ty)[1], max(dep, idx.dep))
 
-    def clock_for(self, constant=True):
+    def clock_for(self, constant=True, avoid=(), note=None):
         """The clock of a register or memory port: mostly the module's, with
         the clocks feature also a second input clock, a constant, the
         inverted clock or a clock made of logic. `self.ticks` tells whether
-        it rises in some cycles, knowably."""
+        it rises in some cycles, knowably. A gate is a bit of the inputs,
+        mostly none of `avoid`, and is added to `note`."""
         self.ticks = True
         if 'clocks' not in self.features or self.chance(0.85):
             return self.clk
@@ -517,12 +519,11 @@ class ModuleGen:
             nu = self.op1('not', Val(u, uint(1), -1), uint(1))
             self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, nu.name, tstr(uint(1)), tstr(CLOCK)))
             return name
-        # The clock gated by logic of inputs and registers, which no clock
-        # can reach: it rises in the cycles that enable it.
-        # Mostly a bit of the inputs: a clock gated by a reset ticks in reset
-        # cycles only.
-        cands = self.prefer_known(self.pool(lambda v: v.dep < 0 and strip(v.ty) == uint(1)))
-        v = self.pick(cands) if cands and self.chance(0.3) else self.known_bit(0, const=0)
+        # The clock gated by a bit of the inputs, which toggles from cycle to
+        # cycle: it rises in the cycles that enable it. A gate of logic may
+        # be true in few cycles or none (an equality of wide values), and a
+        # reset ticks in reset cycles only.
+        v = self.known_bit(0, const=0, avoid=avoid, note=note)
         self.ticks = v.known
         u = self.fresh('k')
         self.emit('%%%s = firrtl.asUInt %%%s : (%s) -> %s' % (u, self.clk, tstr(CLOCK), tstr(uint(1))))
@@ -530,17 +531,25 @@ class ModuleGen:
         self.emit('%%%s = firrtl.asClock %%%s : (%s) -> %s' % (name, g.name, tstr(g.ty), tstr(CLOCK)))
         return name
 
-    def known_bit(self, maxdep, const=0.25):
+    def known_bit(self, maxdep, const=0.25, avoid=(), note=None):
         """A known one-bit value that changes from cycle to cycle, a bit of
-        an input; or sometimes the constant 1."""
+        an input; or sometimes the constant 1. The bit is none of `avoid`
+        ((input, bit) pairs) where the inputs have another, and is added to
+        `note`."""
         cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= 1 and v.name not in ('rst', 'init')]
+        free = lambda v: [b for b in range(width(v.ty)) if (v.name, b) not in avoid]
+        if avoid and any(free(v) for v in cands):
+            cands = [v for v in cands if free(v)]
         if not cands or self.chance(const):
             return self.const(uint(1), 1)
         v = self.pick(cands)
+        bits = free(v) or list(range(width(v.ty)))
+        b = 0 if strip(v.ty) == uint(1) else self.pick(bits)
+        if note is not None:
+            note.add((v.name, b))
         if strip(v.ty) == uint(1):
             return v
         # Some bit of it, so that enables and addresses differ.
-        b = self.rng.randrange(width(v.ty))
         return self.op1('bits', v, uint(1), ' %d to %d' % (b, b))
 
     # -- declarations -------------------------------------------------------
@@ -717,7 +726,10 @@ class ModuleGen:
                       ', '.join('"%s"' % n for n in names), lat, wlat,
                       ', '.join(tstr(t) for t in types)))
         read_side = ('addr', 'en', 'wmode')
-        shared = {'ruw': ruw}  # and the address of the first write, which some reads use
+        # The mode, the address of the first write (which some reads use) and
+        # the input bits that gate the reading ports' clocks and that enable
+        # the writes.
+        shared = {'ruw': ruw, 'rbits': set(), 'wbits': set()}
         writers = 0
         for res, k, t in zip(results, kinds, types):
             if k != 'r':
@@ -744,6 +756,10 @@ class ModuleGen:
                     # The sweeping writer is on the counter's clock: on
                     # another it would leave words unwritten.
                     sink.own_clock = not (orderly and k != 'r' and addr_role == 'shared')
+                    if ruw == 'Undefined' and k != 'w':
+                        # A read whose clock rises with a write to its word
+                        # is unknown: its gate is no bit that enables one.
+                        sink.gates = (shared['wbits'], shared['rbits'])
                     self.sinks.append(sink)
                     continue
                 # Addresses and enables rank with the memory, so that a node of
@@ -866,6 +882,13 @@ class ModuleGen:
                 name, warm.name, on.name, v.name, tstr(warm.ty), tstr(on.ty), tstr(v.ty), tstr(t)))
             return Val(name, t, max(v.dep, on.dep))
 
+        def write_bit(const):
+            # A write enable of undefined mode avoids the bits that gate the
+            # reads' clocks (see decl_mem).
+            if shared['ruw'] != 'Undefined':
+                return self.known_bit(r, const=const)
+            return self.known_bit(r, const=const, avoid=shared['rbits'], note=shared['wbits'])
+
         def drive(sink):
             v = plain_drive(sink)
             if addr_role == 'shared' and kind != 'r' and fname in ('mask', 'wmask'):
@@ -896,16 +919,23 @@ class ModuleGen:
                     return self.known_bit(r) if self.chance(0.05) else self.const(uint(1), 1)
                 if addr_role == 'second' and 'wact' in shared:
                     if kind == 'w':
-                        return self.op1('not', shared['wact'], uint(1))
-                    return self.known_bit(r, const=0.6)  # its wmode keeps it off
+                        b = self.op1('not', shared['wact'], uint(1))
+                        if shared['ruw'] == 'Undefined':
+                            # Not at every edge the earlier writers leave
+                            # free: a read beside it would always be unknown.
+                            b = self.op2('and', b, write_bit(0), uint(1))
+                        shared['wact'] = self.op2('or', shared['wact'], b, uint(1))
+                        return b
+                    shared['en2'] = self.known_bit(r, const=0.6)  # its wmode keeps it off
+                    return shared['en2']
                 # A write under a read of undefined mode makes the read
                 # unknown: such a memory writes in some cycles only.
                 # A read in flight while its word is written is unknown too:
                 # a writer mostly writes in a quarter of the cycles.
                 const = 0 if shared['ruw'] == 'Undefined' else 0.6 if kind == 'rw' else 0.1
-                b = self.known_bit(r, const=const)
+                b = write_bit(const)
                 if kind == 'w' and self.chance(0.6):
-                    b = self.op2('and', b, self.known_bit(r, const=0), uint(1))
+                    b = self.op2('and', b, write_bit(0), uint(1))
                 b = swept(b, uint(1))
                 guard = (Val('init', uint(1), -1, True) if self.init else
                          self.resets[0] if self.resets and self.resets[0].name == 'rst' else None)
@@ -921,11 +951,16 @@ class ModuleGen:
             if fname == 'wmode':
                 # Mostly reading: a read-write port reads unknown data in
                 # the cycle after a write.
-                b = self.op2('and', self.known_bit(r, const=0), self.known_bit(r, const=0), uint(1))
+                b = self.op2('and', write_bit(0), write_bit(0), uint(1))
                 if self.chance(0.4):
-                    b = self.op2('and', b, self.known_bit(r, const=0), uint(1))
+                    b = self.op2('and', b, write_bit(0), uint(1))
                 if addr_role == 'second' and 'wact' in shared:
-                    return self.op2('and', b, self.op1('not', shared['wact'], uint(1)), uint(1))
+                    # A later writer writes where no earlier one does.
+                    b = self.op2('and', b, self.op1('not', shared['wact'], uint(1)), uint(1))
+                    if 'en2' in shared:
+                        act = self.op2('and', shared.pop('en2'), b, uint(1))
+                        shared['wact'] = self.op2('or', shared['wact'], act, uint(1))
+                    return b
                 if addr_role == 'shared':
                     b = swept(b, uint(1))
                     shared['wact'] = self.op2('and', shared['en'], b, uint(1))
@@ -994,7 +1029,8 @@ class ModuleGen:
         reset."""
         if s.clock:
             # A memory port on a constant clock would never move.
-            clk = self.clock_for(constant=False) if s.own_clock else self.clk
+            avoid, note = s.gates
+            clk = self.clock_for(constant=False, avoid=avoid, note=note) if s.own_clock else self.clk
             self.emit('firrtl.matchingconnect %%%s, %%%s : %s' % (s.name, clk, tstr(CLOCK)))
             return
         if s.name in self.preset and maxdep is None:

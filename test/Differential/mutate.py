@@ -6,14 +6,19 @@ them into a circuit that computes something else, or refines nothing of what
 the original computes: a register or memory port clocked by a constant 0, a
 memory's read-under-write mode or latency changed, a reset inverted, made of
 the other kind or given another value, the arms of a mux swapped, a bit of a
-constant flipped, a when condition negated, or a connect to an output dropped.
+constant (integer, special or aggregate) flipped, a when condition negated, or
+a connect to an output dropped. Register and memory-port clocks are classes
+of their own.
 
 Sites are chosen by what the rewrite means, never by whether it shows: a
 site is left out only where the change is no wrong rewrite by definition (a
 memory of undefined read-under-write mode, whose every mode refines it; the
-clock of a combinational read port, which clocks nothing, or a constant
-clock, which never rises; the mode of a memory where no port can read under
-another's write; a register, constant, connect or when block of no bits; a
+clock of a combinational read port, of a port never enabled or of a
+read-write port of read latency 0 that never writes, which clock nothing, or a
+constant clock, which never rises, and the value of a constant clock that
+only clocks; the mode of a memory where no read meets a write (no port reads
+beside another that writes, nor does a lone read-write port of read or write
+latency 2 or more); a register, constant, connect or when block of no bits; a
 connect that a later one in its own or an enclosing block, or a later when
 there in both of its blocks, always overrides, a connect of the value its
 sink holds there already, a when block holding only such, and a constant or
@@ -143,8 +148,10 @@ def constant_clock(mod, v):
     return mod.defs.get(v, ('',))[0] == 'specialconstant'
 
 
-def clock_stuck(lines, mods, rng, fresh):
-    """A register, or a memory port that is clocked, clocked by a constant 0."""
+def clock_sites(lines, mods):
+    """(line, 'reg' or 'mem', match) of every register of some bits and
+    every memory port whose clock clocks something, on a clock that may
+    rise."""
     sites = []
     for mod in mods:
         for i in range(mod.start, mod.end):
@@ -163,10 +170,36 @@ def clock_stuck(lines, mods, rng, fresh):
                     _, kind, lat = mod.memports[port]
                     if kind == 'r' and lat == 0:
                         continue  # a combinational read port clocks nothing
+                    if never_clocked(lines, mod, port, kind, lat):
+                        continue
                     sites.append((i, 'mem', c))
-    if not sites:
-        return None
-    i, k, m = rng.choice(sites)
+    return sites
+
+
+def always_zero(lines, mod, port, field):
+    """Whether every connect to the field of a memory port is of a
+    constant 0 (and there is one)."""
+    sources = []
+    for i in range(mod.start, mod.end):
+        c = CONNECT.match(lines[i])
+        if c and mod.root.get(c.group(3)) == (port, field):
+            sources.append(mod.defs.get(c.group(4), ('',)))
+    return bool(sources) and all(
+        d[0] == 'constant' and re.match(r' 0 : ', d[1]) for d in sources)
+
+
+def never_clocked(lines, mod, port, kind, lat):
+    """Whether a memory port's clock clocks nothing: the port is never
+    enabled, or it is a read-write port of read latency 0 that never
+    writes."""
+    if always_zero(lines, mod, port, 'en'):
+        return True
+    return kind == 'rw' and lat == 0 and always_zero(lines, mod, port, 'wmode')
+
+
+def stuck_clock(site, fresh):
+    """The mutant of a clock site with its clock made a constant 0."""
+    i, k, m = site
     z = fresh()
     ind = m.group(1)
     const = '%s%s = firrtl.specialconstant 0 : !firrtl.clock' % (ind, z)
@@ -175,6 +208,18 @@ def clock_stuck(lines, mods, rng, fresh):
     else:
         new = '%sfirrtl.%s %s, %s : %s' % (ind, m.group(2), m.group(3), z, m.group(5))
     return Mutant(i, [const, new], 'clock of line %d stuck at 0' % (i + 1))
+
+
+def reg_clock_stuck(lines, mods, rng, fresh):
+    """A register clocked by a constant 0."""
+    sites = [s for s in clock_sites(lines, mods) if s[1] == 'reg']
+    return stuck_clock(rng.choice(sites), fresh) if sites else None
+
+
+def mem_clock_stuck(lines, mods, rng, fresh):
+    """A memory port that is clocked, clocked by a constant 0."""
+    sites = [s for s in clock_sites(lines, mods) if s[1] == 'mem']
+    return stuck_clock(rng.choice(sites), fresh) if sites else None
 
 
 MEM = re.compile(r'^(.*= firrtl\.mem )(Old|New|Undefined)( \{.*readLatency = )(\d+)( : i32, writeLatency = )(\d+)( : i32.*)$')
@@ -195,8 +240,10 @@ def ruw_changed(lines, mods, rng, fresh):
             kinds = [k for _, k, _ in mem_ports(mod, i)]
             readers = sum(k in ('r', 'rw') for k in kinds)
             writers = sum(k in ('w', 'rw') for k in kinds)
-            # Some port must be able to read while another writes.
-            if readers and writers and len(kinds) >= 2:
+            # Some port must be able to read while another writes, or a
+            # read-write port's read meet its own write in flight.
+            alone = kinds == ['rw'] and max(int(m.group(4)), int(m.group(6))) >= 2
+            if readers and writers and (len(kinds) >= 2 or alone):
                 sites.append((i, m))
     if not sites:
         return None
@@ -371,35 +418,88 @@ def mux_swapped(lines, mods, rng, fresh):
 
 
 CONST = re.compile(r'^(.*= firrtl\.constant )(-?\d+)( : )(\S+)(.*)$')
+SPECIAL = re.compile(r'^(.*= firrtl\.specialconstant )([01])( : )(\S+)(.*)$')
+AGGREGATE = re.compile(r'^(.*= firrtl\.aggregateconstant )(\[.*\])((?: \{.*\})? : .*)$')
+ELEMENT = re.compile(r'(-?\d+) : ([us])i(\d+)')
+
+
+def cast_of(lines, mod, v):
+    """Whether some op of module `mod` casts `v` into another type."""
+    use = re.compile(r'= firrtl\.as\w+ %s(?![\w$.\-])' % re.escape(v))
+    return any(use.search(lines[j]) for j in range(mod.start, mod.end))
+
+
+def constant_sites(lines, mods):
+    """(line, match, [(signed, width) of each bit-holding leaf]) of every
+    constant of some bits whose value reaches more than overridden
+    connects. A constant clock only matters where it is cast into a value:
+    as a clock it never rises, whatever its value."""
+    sites = []
+    for i, l in enumerate(lines):
+        m = CONST.match(l) or SPECIAL.match(l) or AGGREGATE.match(l)
+        if not m:
+            continue
+        if m.re is CONST:
+            t = int_type(m.group(4))
+            leafs = [t] if t else []
+        elif m.re is SPECIAL:
+            leafs = [(False, 1)]
+        else:
+            leafs = [(s == 's', int(w)) for _, s, w in ELEMENT.findall(m.group(2))]
+        leafs = [t for t in leafs if t[1] >= 1]
+        if not leafs:
+            continue
+        mod = module_of(mods, i)
+        if mod is None:
+            sites.append((i, m, leafs))
+            continue
+        v = DEF.match(l).group(2)
+        if m.re is SPECIAL and m.group(4) == '!firrtl.clock' and not cast_of(lines, mod, v):
+            continue
+        if not dead_value(lines, mod, v):
+            sites.append((i, m, leafs))
+    return sites
 
 
 def constant_bit(lines, mods, rng, fresh):
-    """One bit of a constant flipped."""
-    sites = []
-    for i, l in enumerate(lines):
-        m = CONST.match(l)
-        if m:
-            t = int_type(m.group(4))
-            mod = module_of(mods, i)
-            if t and t[1] >= 1 and (mod is None or not dead_value(lines, mod, DEF.match(l).group(2))):
-                sites.append((i, m, t))
+    """One bit of a constant (integer, special or aggregate) flipped."""
+    sites = constant_sites(lines, mods)
     if not sites:
         return None
-    i, m, (signed, w) = rng.choice(sites)
-    bit = rng.randrange(w)
-    v = flipped(int(m.group(2)), signed, w, bit)
-    return Mutant(i, [m.group(1) + str(v) + m.group(3) + m.group(4) + m.group(5)],
-                  'bit %d of the constant of line %d flipped' % (bit, i + 1))
+    i, m, leafs = rng.choice(sites)
+    bits = [(k, b) for k, (_, w) in enumerate(leafs) for b in range(w)]
+    k, bit = rng.choice(bits)
+    if m.re is CONST:
+        v = flipped(int(m.group(2)), leafs[0][0], leafs[0][1], bit)
+        new = m.group(1) + str(v) + m.group(3) + m.group(4) + m.group(5)
+        what = 'bit %d of the constant' % bit
+    elif m.re is SPECIAL:
+        new = m.group(1) + str(1 - int(m.group(2))) + m.group(3) + m.group(4) + m.group(5)
+        what = 'the special constant'
+    else:
+        elements = ELEMENT.finditer(m.group(2))
+        e = [x for x in elements if int(x.group(3)) >= 1][k]
+        v = flipped(int(e.group(1)), e.group(2) == 's', int(e.group(3)), bit)
+        text = m.group(2)
+        text = text[:e.start(1)] + str(v) + text[e.end(1):]
+        new = m.group(1) + text + m.group(3)
+        what = 'bit %d of element %d of the aggregate constant' % (bit, k)
+    return Mutant(i, [new], '%s of line %d flipped' % (what, i + 1))
 
 
 WHEN = re.compile(r'^(\s*)firrtl\.when (%s) : (\S+) \{$' % NAME)
 
 
 def drives_bits(lines, i):
-    """Whether the when of line i holds a live connect of some bit."""
+    """Whether the when of line i holds a live connect of some bit: one
+    that is not always overridden and gives its sink a value other than
+    the one it holds before the when (connects that repeat one another
+    inside the when count as one)."""
     depth = 0
     for j in range(i, len(lines)):
-        if live_connect(lines, j):
+        c = CONNECT.match(lines[j])
+        if (c and has_bits(split_top(c.group(5))[0]) and
+                not overridden(lines, j, c.group(3)) and repeat_origin(lines, j) > i):
             return True
         depth += lines[j].count('{') - lines[j].count('}')
         if depth <= 0:
@@ -524,9 +624,25 @@ def overlaps(lines, a, b):
 
 def repeats(lines, i):
     """Whether the connect of line i gives its sink the value the sink holds
-    there anyway: the connect before it on the way from the module's top,
-    with no when in between that may connect the sink, has the same
-    source."""
+    there anyway."""
+    return repeated(lines, i) is not None
+
+
+def repeat_origin(lines, i):
+    """The line of the first connect of the chain of repeats that ends
+    with the connect of line i (i itself if it repeats none)."""
+    while True:
+        k = repeated(lines, i)
+        if k is None:
+            return i
+        i = k
+
+
+def repeated(lines, i):
+    """The line of the connect whose value the connect of line i repeats:
+    the connect before it on the way from the module's top, with no when in
+    between that may connect the sink, if it has the same source; else
+    None."""
     c = CONNECT.match(lines[i])
     sink, src, types = c.group(3), c.group(4), c.group(5)
     j = i - 1
@@ -534,7 +650,7 @@ def repeats(lines, i):
         line = lines[j]
         stripped = line.strip()
         if MODULE.match(line):
-            return False
+            return None
         if stripped == '} else {':
             # In an else block: its then block did not run.
             j = opener(lines, j) - 1
@@ -545,16 +661,16 @@ def repeats(lines, i):
             for k in range(h, j):
                 d = CONNECT.match(lines[k])
                 if d and overlaps(lines, d.group(3), sink):
-                    return False
+                    return None
             j = h - 1
             continue
         d = CONNECT.match(line)
         if d and d.group(3) == sink:
-            return d.group(4) == src and d.group(5) == types
+            return j if d.group(4) == src and d.group(5) == types else None
         if d and overlaps(lines, d.group(3), sink):
-            return False
+            return None
         j -= 1
-    return False
+    return None
 
 
 def live_connect(lines, i):
@@ -624,7 +740,8 @@ def connect_dropped(lines, mods, rng, fresh):
 
 
 CLASSES = [
-    ('clock-stuck', clock_stuck),
+    ('reg-clock-stuck', reg_clock_stuck),
+    ('mem-clock-stuck', mem_clock_stuck),
     ('ruw-changed', ruw_changed),
     ('latency-changed', latency_changed),
     ('reset-polarity', reset_polarity),

@@ -7,7 +7,8 @@
 // reads the word there (the read-under-write mode decides against the writes
 // that commit at the same edge) and shows it N-1 edges later. Whether a
 // write that commits while a read is in flight reaches it is not settled:
-// such a write makes the read unknown where it changed the word.
+// such a write makes the read unknown where it changed the word it reads;
+// writes to other words leave it alone.
 //
 //===----------------------------------------------------------------------===//
 
@@ -262,13 +263,18 @@ bool Simulator::stepMemory(Memory &mem, const std::vector<Edge> &edges,
         return true;
     return false;
   };
-  // A read in flight merges with the word it names as writes change it.
+  // A read in flight merges with the word it names where a write of this
+  // step changed it; writes to other words leave it alone.
   auto follow = [&](ReadStage &s) {
     if (commits.empty())
       return;
     auto word = wordOf(s.addr, mem.depth);
-    s.data = isOne(s.en) && word ? BitValue::merge(s.data, next[*word])
-                                 : unknownLike(s.data);
+    if (!isOne(s.en) || !word) {
+      s.data = unknownLike(s.data);
+      return;
+    }
+    if (poison || touched[*word])
+      s.data = BitValue::merge(s.data, next[*word]);
   };
   unsigned latency = mem.readLatency;
   for (unsigned i = 0; i < mem.ports.size(); ++i) {
