@@ -24,7 +24,9 @@ changes from cycle to cycle; most memories are "orderly" (addresses,
 enables and masks of the inputs, one writer at a time, reads at the written
 address in the same or the next cycle, every word written once after
 power-on, the input `init`, by a counter that sweeps the addresses,
-read-write ports mostly reading); every submodule is instantiated, mostly
+read-write ports mostly reading, later writers at some of the edges the
+earlier ones leave free); every module has six input bits or more, and the
+reset and `init` of its submodules; every submodule is instantiated, mostly
 with known inputs; when conditions and mux selectors are mostly bits of the
 inputs, and when blocks mostly drive observed sinks no earlier when drives;
 and each register leaf, memory read data, instance output and the leaves of
@@ -136,6 +138,16 @@ def mask_type(t):
     if s[0] == 'vector':
         return ('vector', mask_type(s[1]), s[2])
     return uint(1)
+
+
+# The input bits (but resets and `init`) every module has at least.
+MIN_INPUT_BITS = 6
+
+
+def input_bits(ports):
+    """The bits of the integer leaves that the input ports `i*` drive in."""
+    return sum(width(lt) for d, n, t in ports if d == 'in' and n.startswith('i') and n != 'init'
+               for _, lt, flip in leaves(t) if not flip and is_int(lt))
 
 
 class Val:
@@ -686,7 +698,7 @@ class ModuleGen:
             kinds.append(self.pick(['r', 'w', 'rw']))
         # An observable memory is written where it is read, at known
         # addresses and enables.
-        orderly = self.chance(0.96)
+        orderly = self.chance(0.98)
         if orderly and not any(k != 'r' for k in kinds):
             kinds.append(self.pick(['w', 'rw']))
         if orderly and not any(k != 'w' for k in kinds):
@@ -882,12 +894,15 @@ class ModuleGen:
                 name, warm.name, on.name, v.name, tstr(warm.ty), tstr(on.ty), tstr(v.ty), tstr(t)))
             return Val(name, t, max(v.dep, on.dep))
 
-        def write_bit(const):
+        def write_bit(const, later=False):
             # A write enable of undefined mode avoids the bits that gate the
-            # reads' clocks (see decl_mem).
-            if shared['ruw'] != 'Undefined':
-                return self.known_bit(r, const=const)
-            return self.known_bit(r, const=const, avoid=shared['rbits'], note=shared['wbits'])
+            # reads' clocks (see decl_mem); a later writer's avoids the bits
+            # of the earlier writers, so that it writes at some of the edges
+            # they leave free.
+            avoid = set(shared['rbits']) if shared['ruw'] == 'Undefined' else set()
+            if later:
+                avoid |= shared['wbits']
+            return self.known_bit(r, const=const, avoid=avoid, note=shared['wbits'])
 
         def drive(sink):
             v = plain_drive(sink)
@@ -919,11 +934,12 @@ class ModuleGen:
                     return self.known_bit(r) if self.chance(0.05) else self.const(uint(1), 1)
                 if addr_role == 'second' and 'wact' in shared:
                     if kind == 'w':
+                        # Not at every edge the earlier writers leave free:
+                        # a writer after it would never write, and on an
+                        # undefined-mode memory a read beside it would
+                        # always be unknown.
                         b = self.op1('not', shared['wact'], uint(1))
-                        if shared['ruw'] == 'Undefined':
-                            # Not at every edge the earlier writers leave
-                            # free: a read beside it would always be unknown.
-                            b = self.op2('and', b, write_bit(0), uint(1))
+                        b = self.op2('and', b, write_bit(0, later=True), uint(1))
                         shared['wact'] = self.op2('or', shared['wact'], b, uint(1))
                         return b
                     shared['en2'] = self.known_bit(r, const=0.6)  # its wmode keeps it off
@@ -951,10 +967,11 @@ class ModuleGen:
             if fname == 'wmode':
                 # Mostly reading: a read-write port reads unknown data in
                 # the cycle after a write.
-                b = self.op2('and', write_bit(0), write_bit(0), uint(1))
+                later = addr_role == 'second' and 'wact' in shared
+                b = self.op2('and', write_bit(0, later), write_bit(0, later), uint(1))
                 if self.chance(0.4):
-                    b = self.op2('and', b, write_bit(0), uint(1))
-                if addr_role == 'second' and 'wact' in shared:
+                    b = self.op2('and', b, write_bit(0, later), uint(1))
+                if later:
                     # A later writer writes where no earlier one does.
                     b = self.op2('and', b, self.op1('not', shared['wact'], uint(1)), uint(1))
                     if 'en2' in shared:
@@ -965,8 +982,11 @@ class ModuleGen:
                     b = swept(b, uint(1))
                     shared['wact'] = self.op2('and', shared['en'], b, uint(1))
                 return b
+            # A mask: mostly all on; of the inputs that toggle otherwise (a
+            # reset is mostly 0, and would mask every write).
             t = strip(sink.ty)
-            cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= width(t)]
+            cands = [v for v in self.inputs if is_int(v.ty) and width(v.ty) >= width(t) and
+                     v.name not in ('rst', 'init')]
             if not cands or self.chance(0.75):
                 return self.const(t, (1 << width(t)) - 1)
             return self.coerce(self.pick(cands), t)
@@ -987,7 +1007,7 @@ class ModuleGen:
             ', '.join('%s %s: %s' % (d, n, tstr(t)) for d, n, t in sub.ports)))
         rst = [v for v in self.resets if v.name == 'rst']
         # Mostly an instance of known inputs, whose known outputs are known.
-        inputs_known = self.chance(0.85)
+        inputs_known = self.chance(0.95)
         for res, (d, n, t) in zip(results, sub.ports):
             out_known = lambda path, n=n: inputs_known and (n, path) in sub.known_out
             if t[0] == 'probe':
@@ -1022,6 +1042,10 @@ class ModuleGen:
             self.observe += [('u', v) for v in self.scopes[-1][before:]]
 
     # -- statements ---------------------------------------------------------
+    def connect(self, s, v):
+        self.used.add(v.name)
+        self.emit('firrtl.matchingconnect %%%s, %%%s : %s, %s' % (s.name, v.name, tstr(s.ty), tstr(v.ty)))
+
     def drive(self, s, maxdep=None, conn=None, lively=False):
         """Connects sink `s` (under a when if `maxdep` is given); a known sink
         gets a known value, and with `lively` one that mostly changes from
@@ -1125,7 +1149,13 @@ class ModuleGen:
                 if targets:
                     s = self.pick(targets)
                     self.cond_driven.add(s.name)
-                    self.drive(s)
+                    if s.known and s.name not in self.preset and self.chance(0.4):
+                        # A value of the inputs, which changes from cycle
+                        # to cycle: it mostly differs from what the sink
+                        # holds outside the block.
+                        self.connect(s, self.known_data(s))
+                    else:
+                        self.drive(s)
         self.scopes.pop()
         self.indent -= 2
 
@@ -1134,9 +1164,12 @@ class ModuleGen:
         ports = [('in', 'clk', CLOCK)]
         if 'clocks' in self.features and not is_sub and self.chance(0.4):
             ports.append(('in', 'clk2', CLOCK))
-        if self.chance(0.9):
+        # A module has the reset and `init` of its submodules, which it
+        # drives them with: a submodule of another `init` may never sweep
+        # its memories.
+        if self.chance(0.9) or self.sub_input('rst'):
             ports.append(('in', 'rst', uint(1)))
-        if self.chance(0.9):
+        if self.chance(0.9) or self.sub_input('init'):
             ports.append(('in', 'init', uint(1)))
         if self.chance(0.4):
             ports.append(('in', 'arst', ASYNC))
@@ -1151,6 +1184,12 @@ class ModuleGen:
             else:
                 t = self.rand_agg()
             ports.append(('in', 'i%d' % i, t))
+        bits = input_bits(ports)
+        if bits < MIN_INPUT_BITS:
+            # Enables, gates and conditions are bits of the inputs: with few
+            # of them every enable is the same bit, and the later writers of
+            # a memory never write.
+            ports.append(('in', 'i%d' % (i + 1), uint(MIN_INPUT_BITS - bits)))
         for i in range(self.rng.randint(2, 4)):
             roll = self.rng.random()
             if roll < 0.7:
@@ -1163,6 +1202,9 @@ class ModuleGen:
         if is_sub and self.chance(0.4):
             ports.append(('out', 'pr', ('probe', self.rand_ground(5, allow_zero=False))))
         return ports
+
+    def sub_input(self, name):
+        return any(d == 'in' and n == name for sub in self.submodules for d, n, _ in sub.ports)
 
     def generate(self, is_sub):
         self.feedback = []
