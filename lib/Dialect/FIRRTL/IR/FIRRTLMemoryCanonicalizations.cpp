@@ -158,8 +158,7 @@ static Value createFalseClock(PatternRewriter &rewriter, Location loc) {
 
 /// Whether `user` is a connect into the access `result`.
 static bool isConnectInto(Operation *user, Value result) {
-  auto connect = dyn_cast<FConnectLike>(user);
-  return connect && connect.getDest() == result;
+  return getConnectDest(user) == result;
 }
 
 /// Whether `access` is of a field the memory drives (read data) and

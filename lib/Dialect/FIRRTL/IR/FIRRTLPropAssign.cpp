@@ -17,14 +17,6 @@ static LogicalResult emitMultipleDrivers(Operation *driver, Operation *other) {
   return failure();
 }
 
-/// The destination that `op` drives, or null when it is no connect-like op
-/// or lacks its operands.
-static Value getDrivenValue(Operation *op) {
-  auto connect = dyn_cast<FConnectLike>(op);
-  if (!connect || op->getNumOperands() < 2)
-    return {};
-  return connect.getDest();
-}
 
 LogicalResult firrtl::checkSingleConnect(FConnectLike connect) {
   Operation *self = connect.getOperation();
@@ -34,7 +26,7 @@ LogicalResult firrtl::checkSingleConnect(FConnectLike connect) {
   for (Operation *user : dest.getUsers()) {
     if (user == self)
       continue;
-    if (getDrivenValue(user) == dest)
+    if (getConnectDest(user) == dest)
       return emitMultipleDrivers(self, user);
   }
   return success();
@@ -73,7 +65,7 @@ static SmallVector<PortDriver> getInputPortDrivers(Value object,
       continue;
     Value field = user->getResult(0);
     for (Operation *fieldUser : field.getUsers())
-      if (getDrivenValue(fieldUser) == field)
+      if (getConnectDest(fieldUser) == field)
         drivers.push_back({fieldUser, field, port});
   }
   return drivers;

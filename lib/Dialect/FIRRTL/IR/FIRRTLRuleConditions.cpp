@@ -5,6 +5,7 @@
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLFolding.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLIntegerAttrs.h"
 #include "orbek/Dialect/FIRRTL/IR/FIRRTLOps.h"
+#include "orbek/Dialect/FIRRTL/IR/FIRRTLSingleConnect.h"
 
 using namespace mlir;
 using namespace orbek::firrtl;
@@ -151,8 +152,8 @@ static bool isWrittenThroughAccesses(Value value) {
     Value current = worklist.pop_back_val();
     for (OpOperand &use : current.getUses()) {
       Operation *user = use.getOwner();
-      if (auto connect = dyn_cast<FConnectLike>(user)) {
-        if (connect.getDest() == current)
+      if (isa<FConnectLike>(user)) {
+        if (getConnectDest(user) == current)
           return true;
         continue;
       }

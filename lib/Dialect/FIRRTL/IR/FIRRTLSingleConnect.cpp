@@ -6,6 +6,13 @@
 using namespace mlir;
 using namespace orbek::firrtl;
 
+Value orbek::firrtl::getConnectDest(Operation *op) {
+  auto connect = dyn_cast<FConnectLike>(op);
+  if (!connect || op->getNumOperands() < 2)
+    return {};
+  return connect.getDest();
+}
+
 MatchingConnectOp orbek::firrtl::getSingleConnectUserOf(Value value) {
   if (!value)
     return {};
@@ -15,9 +22,7 @@ MatchingConnectOp orbek::firrtl::getSingleConnectUserOf(Value value) {
     // Accesses may drive a part of the value behind the connect's back.
     if (isa<SubfieldOp, SubindexOp, SubaccessOp, AttachOp>(user))
       return {};
-    auto connectLike = dyn_cast<FConnectLike>(user);
-    if (!connectLike || user->getNumOperands() < 2 ||
-        connectLike.getDest() != value)
+    if (getConnectDest(user) != value)
       continue;
     auto matching = dyn_cast<MatchingConnectOp>(user);
     if (!matching || user->getBlock() != block ||

@@ -15,6 +15,10 @@ namespace orbek::firrtl {
 class FConnectLike;
 class MatchingConnectOp;
 
+/// The destination that `op` drives, or null when it is no connect-like op
+/// or lacks its operands (IR that has not verified).
+mlir::Value getConnectDest(mlir::Operation *op);
+
 /// Fails, on `connect`, when another connect-like op drives the very same
 /// destination value; the note points at the other driver. Meant to run from
 /// the verifier of `connect`, after its flow check.
